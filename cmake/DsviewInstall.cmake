@@ -1,0 +1,17 @@
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+install(TARGETS dsview EXPORT dsviewTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/dsview DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(EXPORT dsviewTargets NAMESPACE dsview:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/dsview)
+
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/dsviewConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/dsviewConfig.cmake
+  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/dsview)
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/dsviewConfigVersion.cmake
+  COMPATIBILITY SameMinorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/dsviewConfig.cmake ${PROJECT_BINARY_DIR}/dsviewConfigVersion.cmake
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/dsview)

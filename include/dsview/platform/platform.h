@@ -1,0 +1,73 @@
+// What the graphics layer shows and where its keys come from: the
+// framebuffer, the palette, the choice of backend and the snapshot
+// directory. Programs normally leave all of this to the DSVIEW_*
+// environment variables; tests set it directly.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace dsview {
+namespace platform {
+
+struct Rgb {
+    std::uint8_t r, g, b;
+};
+
+// The standard 16-colour palette.
+extern const Rgb kPalette[16];
+
+struct Framebuffer {
+    static constexpr int kWidth = 640;
+    static constexpr int kHeight = 480;
+
+    std::uint8_t pixels[kWidth * kHeight];  // colour indices 0..15
+    int bkColor = 0;                        // what colour index 0 shows as
+
+    int index(int x, int y) const { return pixels[y * kWidth + x]; }
+    // The colour a viewer sees: index 0 shows as the background colour.
+    int shown(int x, int y) const {
+        int c = index(x, y);
+        return c == 0 ? bkColor : c;
+    }
+    Rgb rgb(int x, int y) const { return kPalette[shown(x, y)]; }
+};
+
+// The screen as it stands now.
+const Framebuffer& framebuffer();
+
+struct Options {
+    std::string backend;      // "headless" or "sdl"; empty picks as with DSVIEW_BACKEND unset
+    std::string keys;         // key script of the headless backend
+    std::string snapshotDir;  // where snapshots go; empty: none
+    int scale = 0;            // sdl window zoom; 0 picks the default
+};
+
+// Replaces whatever the environment would say, and starts afresh: the key
+// script from its first key, the snapshot count from 0. Exits with code 2
+// on a bad key script or backend name, as the environment path does.
+void configure(const Options& options);
+
+// Reads DSVIEW_BACKEND, DSVIEW_KEYS, DSVIEW_SNAPSHOTS and DSVIEW_SCALE.
+// Called when graphics mode is first entered, unless configure() ran first.
+void configureFromEnvironment();
+
+// Name of the backend in use ("headless" or "sdl"), empty before the first
+// graphics start-up.
+std::string backendName();
+
+// Number of snapshots written by this process so far.
+int snapshotCount();
+
+// Marks one call of a display entry point. The sdl window stays up while
+// views are rebuilt inside the call and is hidden when the call ends.
+class DisplayCall {
+public:
+    DisplayCall();
+    ~DisplayCall();
+    DisplayCall(const DisplayCall&) = delete;
+    DisplayCall& operator=(const DisplayCall&) = delete;
+};
+
+}  // namespace platform
+}  // namespace dsview

@@ -1,0 +1,35 @@
+// Where finished frames go and where keys come from.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "dsview/platform/platform.h"
+#include "platform/key.h"
+
+namespace dsview {
+namespace platform {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual const char* name() const = 0;
+
+    // Graphics mode is being entered; false (with the reason) when the
+    // backend cannot show anything.
+    virtual bool enterGraphics(std::string& error) = 0;
+
+    // Shows the frame as it stands and waits for the next key.
+    virtual Key waitKey(const Framebuffer& frame) = 0;
+
+    // closegraph(); inDisplayCall tells whether a display call is running
+    // (which will rebuild its view and enter graphics mode again).
+    virtual void leaveGraphics(bool inDisplayCall) { (void)inDisplayCall; }
+
+    // The outermost display call has returned.
+    virtual void displayCallEnded() {}
+};
+
+}  // namespace platform
+}  // namespace dsview

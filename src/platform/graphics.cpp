@@ -1,0 +1,234 @@
+#include "dsview/platform/graphics.h"
+
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "dsview/platform/recorder.h"
+#include "platform/platform_state.h"
+#include "platform/raster.h"
+
+namespace dsview {
+
+namespace {
+
+struct GraphicsState {
+    int color = WHITE;
+    int fillPattern = SOLID_FILL;
+    int fillColor = WHITE;
+    int cpX = 0;
+    int cpY = 0;
+    int result = grOk;
+    std::string error;  // reason of the last failed initgraph
+    bool on = false;
+};
+
+GraphicsState& gs() {
+    static GraphicsState s;
+    return s;
+}
+
+platform::Framebuffer& fb() { return platform::mutableFramebuffer(); }
+
+// Colour numbers come from settings a user types (up to 9999): only their
+// low four bits pick a palette entry.
+std::uint8_t paletteIndex(int color) { return static_cast<std::uint8_t>(color & 15); }
+
+std::uint8_t fillIndex() {
+    const GraphicsState& s = gs();
+    return s.fillPattern == EMPTY_FILL ? 0 : paletteIndex(s.fillColor);
+}
+
+void record(const char* name, std::initializer_list<int> args, const char* text = nullptr) {
+    if (!platform::isRecording()) return;
+    platform::DrawOp op;
+    op.name = name;
+    op.args = args;
+    if (text) op.text = text;
+    op.color = gs().color;
+    op.fillColor = gs().fillColor;
+    platform::recordOp(std::move(op));
+}
+
+void outline(int left, int top, int right, int bottom) {
+    const std::uint8_t c = paletteIndex(gs().color);
+    platform::rasterLine(fb(), left, top, right, top, c);
+    platform::rasterLine(fb(), right, top, right, bottom, c);
+    platform::rasterLine(fb(), right, bottom, left, bottom, c);
+    platform::rasterLine(fb(), left, bottom, left, top, c);
+}
+
+void resetState() {
+    GraphicsState& s = gs();
+    s.color = WHITE;
+    s.fillPattern = SOLID_FILL;
+    s.fillColor = WHITE;
+    s.cpX = 0;
+    s.cpY = 0;
+    std::memset(fb().pixels, 0, sizeof fb().pixels);
+    fb().bkColor = BLACK;
+}
+
+}  // namespace
+
+void initgraph(int* graphdriver, int* graphmode, const char* pathtodriver) {
+    (void)pathtodriver;  // there is no driver file to look for
+    GraphicsState& s = gs();
+    record("initgraph", {graphdriver ? *graphdriver : 0, graphmode ? *graphmode : 0});
+    const bool vga = graphdriver && (*graphdriver == VGA || *graphdriver == DETECT);
+    if (!vga || !graphmode || (*graphdriver == VGA && *graphmode != VGAHI)) {
+        s.result = grInvalidMode;
+        s.error = "only VGA mode 2 (640x480, 16 colours) is offered";
+        return;
+    }
+    if (!platform::enterGraphicsMode(s.error)) {
+        s.result = grNotDetected;
+        return;
+    }
+    *graphdriver = VGA;
+    *graphmode = VGAHI;
+    resetState();
+    s.result = grOk;
+    s.error.clear();
+    s.on = true;
+}
+
+int graphresult() {
+    GraphicsState& s = gs();
+    int r = s.result;
+    s.result = grOk;  // reading the result resets it
+    return r;
+}
+
+const char* grapherrormsg(int errorcode) {
+    switch (errorcode) {
+    case grOk:
+        return "No error";
+    case grNoInitGraph:
+        return "graphics not initialized";
+    case grNotDetected:
+        return gs().error.empty() ? "graphics hardware not detected" : gs().error.c_str();
+    case grInvalidMode:
+        return gs().error.empty() ? "invalid graphics mode" : gs().error.c_str();
+    default:
+        return "graphics error";
+    }
+}
+
+void closegraph() {
+    record("closegraph", {});
+    if (!gs().on) return;
+    gs().on = false;
+    platform::leaveGraphicsMode();
+}
+
+int getmaxx() { return platform::Framebuffer::kWidth - 1; }
+int getmaxy() { return platform::Framebuffer::kHeight - 1; }
+
+void settextstyle(int font, int direction, int charsize) {
+    // Only the 8x8 font, horizontal, at size 1 is offered.
+    record("settextstyle", {font, direction, charsize});
+}
+
+int textwidth(const char* text) { return text ? static_cast<int>(std::strlen(text)) * 8 : 0; }
+int textheight(const char*) { return 8; }
+
+void setbkcolor(int color) {
+    record("setbkcolor", {color});
+    fb().bkColor = paletteIndex(color);
+}
+
+int getbkcolor() { return fb().bkColor; }
+
+void clearviewport() {
+    record("clearviewport", {});
+    std::memset(fb().pixels, 0, sizeof fb().pixels);
+    gs().cpX = 0;
+    gs().cpY = 0;
+}
+
+void setcolor(int color) {
+    record("setcolor", {color});
+    gs().color = color;
+}
+
+int getcolor() { return gs().color; }
+
+void setfillstyle(int pattern, int color) {
+    record("setfillstyle", {pattern, color});
+    gs().fillPattern = pattern;
+    gs().fillColor = color;
+}
+
+void bar(int left, int top, int right, int bottom) {
+    record("bar", {left, top, right, bottom});
+    platform::rasterFillRect(fb(), left, top, right, bottom, fillIndex());
+}
+
+void bar3d(int left, int top, int right, int bottom, int depth, int topflag) {
+    record("bar3d", {left, top, right, bottom, depth, topflag});
+    platform::rasterFillRect(fb(), left, top, right, bottom, fillIndex());
+    outline(left, top, right, bottom);
+    if (depth == 0) return;
+    // The side face on the right; its top edge belongs to the top face, so
+    // bars drawn without one can be stacked.
+    const std::uint8_t c = paletteIndex(gs().color);
+    platform::rasterLine(fb(), right, bottom, right + depth, bottom - depth, c);
+    platform::rasterLine(fb(), right + depth, bottom - depth, right + depth, top - depth, c);
+    if (topflag) {
+        platform::rasterLine(fb(), left, top, left + depth, top - depth, c);
+        platform::rasterLine(fb(), left + depth, top - depth, right + depth, top - depth, c);
+        platform::rasterLine(fb(), right, top, right + depth, top - depth, c);
+    }
+}
+
+void line(int x1, int y1, int x2, int y2) {
+    record("line", {x1, y1, x2, y2});
+    platform::rasterLine(fb(), x1, y1, x2, y2, paletteIndex(gs().color));
+}
+
+void rectangle(int left, int top, int right, int bottom) {
+    record("rectangle", {left, top, right, bottom});
+    outline(left, top, right, bottom);
+}
+
+void fillpoly(int numpoints, const int* points) {
+    if (platform::isRecording()) {
+        platform::DrawOp op;
+        op.name = "fillpoly";
+        op.args.push_back(numpoints);
+        for (int i = 0; i < 2 * numpoints; ++i) op.args.push_back(points[i]);
+        op.color = gs().color;
+        op.fillColor = gs().fillColor;
+        platform::recordOp(std::move(op));
+    }
+    if (numpoints <= 0) return;
+    platform::rasterFillPolygon(fb(), numpoints, points, fillIndex());
+    const std::uint8_t c = paletteIndex(gs().color);
+    for (int i = 0; i < numpoints; ++i) {
+        const int j = (i + 1) % numpoints;
+        platform::rasterLine(fb(), points[2 * i], points[2 * i + 1], points[2 * j], points[2 * j + 1], c);
+    }
+}
+
+void moveto(int x, int y) {
+    record("moveto", {x, y});
+    gs().cpX = x;
+    gs().cpY = y;
+}
+
+int getx() { return gs().cpX; }
+int gety() { return gs().cpY; }
+
+void outtext(const char* text) {
+    record("outtext", {gs().cpX, gs().cpY}, text);
+    platform::rasterText(fb(), gs().cpX, gs().cpY, text, paletteIndex(gs().color));
+    gs().cpX += textwidth(text);
+}
+
+void outtextxy(int x, int y, const char* text) {
+    record("outtextxy", {x, y}, text);
+    platform::rasterText(fb(), x, y, text, paletteIndex(gs().color));
+}
+
+}  // namespace dsview

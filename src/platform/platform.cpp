@@ -1,0 +1,210 @@
+#include "dsview/platform/platform.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <sys/stat.h>
+#include <vector>
+
+#include "platform/backends/headless/headless_backend.h"
+#include "platform/key_script.h"
+#include "platform/platform_state.h"
+#include "platform/png_io.h"
+#ifdef DSVIEW_HAVE_SDL
+#include "platform/backends/sdl/sdl_backend.h"
+#endif
+
+namespace dsview {
+namespace platform {
+
+const Rgb kPalette[16] = {
+    {0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
+    {170, 0, 0},     {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
+    {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
+    {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
+};
+
+namespace {
+
+struct State {
+    bool configured = false;
+    std::unique_ptr<Backend> backend;
+    std::string snapshotDir;
+    bool snapshotDirReady = false;
+    bool snapshotFailureReported = false;
+    int snapshotCount = 0;
+    int displayDepth = 0;
+    int pendingScan = -1;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+Framebuffer& frame() {
+    static Framebuffer fb{};
+    return fb;
+}
+
+[[noreturn]] void configError(const std::string& message) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "dsview: %s\n", message.c_str());
+    std::exit(2);
+}
+
+// mkdir -p; false with errno set when some part cannot be made.
+bool makeDirectories(const std::string& path) {
+    std::string partial;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == '/') {
+            if (!partial.empty() && partial != "/") {
+                if (mkdir(partial.c_str(), 0777) != 0 && errno != EEXIST) return false;
+            }
+        }
+        if (i < path.size()) partial += path[i];
+    }
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
+}
+
+void reportSnapshotFailure(const std::string& message) {
+    State& s = state();
+    if (s.snapshotFailureReported) return;
+    s.snapshotFailureReported = true;
+    std::fprintf(stderr, "dsview: cannot write snapshots to '%s': %s\n", s.snapshotDir.c_str(),
+                 message.c_str());
+}
+
+void writeSnapshot() {
+    State& s = state();
+    ++s.snapshotCount;
+    if (!s.snapshotDirReady) {
+        if (!makeDirectories(s.snapshotDir)) {
+            reportSnapshotFailure(std::strerror(errno));
+            return;
+        }
+        s.snapshotDirReady = true;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "/%04d.png", s.snapshotCount);
+    std::string error;
+    if (!writeFramePng(s.snapshotDir + name, frame(), error)) reportSnapshotFailure(error);
+}
+
+std::unique_ptr<Backend> makeBackend(const Options& options) {
+    std::string name = options.backend;
+    if (name != "" && name != "headless" && name != "sdl")
+        configError("DSVIEW_BACKEND is '" + name + "'; use 'sdl' or 'headless'");
+    std::vector<Key> script;
+    std::string error;
+    if (!parseKeyScript(options.keys, script, error)) configError("DSVIEW_KEYS: " + error);
+#ifdef DSVIEW_HAVE_SDL
+    if (name.empty()) {
+        std::string why;
+        name = sdlDisplayAvailable(why) ? "sdl" : "headless";
+    }
+    if (name == "sdl") return makeSdlBackend(options.scale);
+#else
+    if (name == "sdl") {
+        // Entering graphics mode fails with this reason.
+        struct NoSdl : Backend {
+            const char* name() const override { return "sdl"; }
+            bool enterGraphics(std::string& why) override {
+                why = "this build of dsview has no SDL2 support";
+                return false;
+            }
+            Key waitKey(const Framebuffer&) override { return escKey(); }
+        };
+        return std::make_unique<NoSdl>();
+    }
+#endif
+    return std::make_unique<HeadlessBackend>(std::move(script));
+}
+
+int parseScale(const char* text) {
+    if (text == nullptr || *text == '\0') return 0;
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(text, &end, 10);
+    if (errno != 0 || *end != '\0' || v < 1 || v > 16)
+        configError(std::string("DSVIEW_SCALE is '") + text + "'; use a whole number from 1 to 16");
+    return static_cast<int>(v);
+}
+
+void ensureConfigured() {
+    if (!state().configured) configureFromEnvironment();
+}
+
+}  // namespace
+
+Framebuffer& mutableFramebuffer() { return frame(); }
+
+const Framebuffer& framebuffer() { return frame(); }
+
+void configure(const Options& options) {
+    State& s = state();
+    s.backend.reset();
+    s.backend = makeBackend(options);
+    s.snapshotDir = options.snapshotDir;
+    s.snapshotDirReady = false;
+    s.snapshotFailureReported = false;
+    s.snapshotCount = 0;
+    s.pendingScan = -1;
+    s.configured = true;
+}
+
+void configureFromEnvironment() {
+    Options options;
+    const char* backend = std::getenv("DSVIEW_BACKEND");
+    const char* keys = std::getenv("DSVIEW_KEYS");
+    const char* snapshots = std::getenv("DSVIEW_SNAPSHOTS");
+    if (backend) options.backend = backend;
+    if (keys) options.keys = keys;
+    if (snapshots) options.snapshotDir = snapshots;
+    options.scale = parseScale(std::getenv("DSVIEW_SCALE"));
+    configure(options);
+}
+
+std::string backendName() {
+    State& s = state();
+    return s.backend ? s.backend->name() : std::string();
+}
+
+int snapshotCount() { return state().snapshotCount; }
+
+bool enterGraphicsMode(std::string& error) {
+    ensureConfigured();
+    return state().backend->enterGraphics(error);
+}
+
+void leaveGraphicsMode() {
+    State& s = state();
+    if (s.backend) s.backend->leaveGraphics(s.displayDepth > 0);
+}
+
+Key takeKey() {
+    ensureConfigured();
+    State& s = state();
+    if (!s.snapshotDir.empty()) writeSnapshot();
+    return s.backend->waitKey(frame());
+}
+
+int& pendingScanCode() { return state().pendingScan; }
+
+DisplayCall::DisplayCall() { ++state().displayDepth; }
+
+DisplayCall::~DisplayCall() {
+    State& s = state();
+    if (--s.displayDepth == 0 && s.backend) s.backend->displayCallEnded();
+}
+
+}  // namespace platform
+}  // namespace dsview

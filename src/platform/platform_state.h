@@ -1,0 +1,29 @@
+// What the graphics and keyboard services share inside the platform layer.
+#pragma once
+
+#include <string>
+
+#include "dsview/platform/platform.h"
+#include "platform/backend.h"
+#include "platform/key.h"
+
+namespace dsview {
+namespace platform {
+
+Framebuffer& mutableFramebuffer();
+
+// Asks the backend to enter graphics mode (configuring from the environment
+// first if nothing was configured); false with the reason on failure.
+bool enterGraphicsMode(std::string& error);
+void leaveGraphicsMode();
+
+// Writes the snapshot the user sees now (when snapshots are on), then waits
+// for the next key.
+Key takeKey();
+
+// The scan code that getch owes after the 0 of a key without a character;
+// -1 when it owes nothing.
+int& pendingScanCode();
+
+}  // namespace platform
+}  // namespace dsview

@@ -1,0 +1,32 @@
+// PNG files of the framebuffer: what snapshots are written with, and a
+// reader for tests and tools that compare them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dsview/platform/platform.h"
+
+namespace dsview {
+namespace platform {
+
+// Writes frame as an indexed PNG with the standard palette (index 0 in the
+// background colour).
+bool writeFramePng(const std::string& path, const Framebuffer& frame, std::string& error);
+
+// Writes any picture of colour indices; index 0 shows as bkColor.
+bool writeIndexedPng(const std::string& path, const unsigned char* indices, int width, int height,
+                     int bkColor, std::string& error);
+
+struct RgbImage {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgb> pixels;  // row by row
+
+    const Rgb& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+bool readPng(const std::string& path, RgbImage& image, std::string& error);
+
+}  // namespace platform
+}  // namespace dsview

@@ -1,0 +1,211 @@
+#include "platform/raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/font.h"
+
+namespace dsview {
+namespace platform {
+
+namespace {
+
+constexpr int kW = Framebuffer::kWidth;
+constexpr int kH = Framebuffer::kHeight;
+
+using i64 = long long;
+__extension__ typedef __int128 i128;  // products of 32-bit spans need 66 bits
+
+i128 floorDiv(i128 a, i128 b) {  // b > 0
+    i128 q = a / b;
+    if ((a % b) != 0 && a < 0) --q;
+    return q;
+}
+
+inline void put(Framebuffer& fb, int x, int y, std::uint8_t c) { fb.pixels[y * kW + x] = c; }
+
+void hspan(Framebuffer& fb, i64 x1, i64 x2, i64 y, std::uint8_t c) {
+    if (y < 0 || y >= kH) return;
+    if (x1 > x2) std::swap(x1, x2);
+    if (x2 < 0 || x1 >= kW) return;
+    x1 = std::max<i64>(x1, 0);
+    x2 = std::min<i64>(x2, kW - 1);
+    std::memset(&fb.pixels[y * kW + x1], c, static_cast<std::size_t>(x2 - x1 + 1));
+}
+
+void vspan(Framebuffer& fb, i64 x, i64 y1, i64 y2, std::uint8_t c) {
+    if (x < 0 || x >= kW) return;
+    if (y1 > y2) std::swap(y1, y2);
+    if (y2 < 0 || y1 >= kH) return;
+    y1 = std::max<i64>(y1, 0);
+    y2 = std::min<i64>(y2, kH - 1);
+    for (i64 y = y1; y <= y2; ++y) put(fb, static_cast<int>(x), static_cast<int>(y), c);
+}
+
+// A line along its major axis u (x or y) from u1 to u2 (u1 < u2), minor
+// axis v: v(u) = v1 + floor((2·dv·(u − u1) + du) / (2·du)), the nearest
+// minor coordinate with halves rounded up. Because the end points are put
+// in order of u first, both directions of a line give the same pixels.
+// Only the u for which u and v both lie on the screen are visited.
+void majorLine(Framebuffer& fb, i64 u1, i64 v1, i64 u2, i64 v2, bool xMajor, std::uint8_t c) {
+    const i64 uMax = xMajor ? kW - 1 : kH - 1;
+    const i64 vMax = xMajor ? kH - 1 : kW - 1;
+    const i64 du = u2 - u1;  // > 0
+    const i64 dv = v2 - v1;  // |dv| <= du
+    if (u2 < 0 || u1 > uMax) return;
+    if (std::max(v1, v2) < 0 || std::min(v1, v2) > vMax) return;
+
+    auto vAt = [&](i64 u) -> i64 {
+        return v1 + static_cast<i64>(floorDiv(static_cast<i128>(2) * dv * (u - u1) + du, static_cast<i128>(2) * du));
+    };
+
+    i64 lo = std::max<i64>(u1, 0);
+    i64 hi = std::min<i64>(u2, uMax);
+    // v is monotonic in u: narrow [lo, hi] to where 0 <= v <= vMax.
+    auto inside = [&](i64 v) { return v >= 0 && v <= vMax; };
+    if (!inside(vAt(lo)) || !inside(vAt(hi))) {
+        // First u in [lo, hi] with v on the near side of the far edge, and
+        // last one, by bisection on the monotonic v(u).
+        const bool rising = dv >= 0;
+        // lowest u with v >= 0 (rising) or v <= vMax (falling)
+        auto firstOk = [&](auto ok) {
+            i64 a = lo, b = hi + 1;
+            while (a < b) {
+                i64 m = a + (b - a) / 2;
+                if (ok(vAt(m))) b = m; else a = m + 1;
+            }
+            return a;
+        };
+        i64 start = rising ? firstOk([&](i64 v) { return v >= 0; })
+                           : firstOk([&](i64 v) { return v <= vMax; });
+        i64 stopPlusOne = rising ? firstOk([&](i64 v) { return v > vMax; })
+                                 : firstOk([&](i64 v) { return v < 0; });
+        lo = start;
+        hi = stopPlusOne - 1;
+        if (lo > hi) return;
+    }
+
+    // Step from lo with the remainder r of 2·dv·(u − u1) + du over 2·du.
+    const i64 twoDu = 2 * du;
+    const i64 twoDv = 2 * dv;
+    i128 num = static_cast<i128>(twoDv) * (lo - u1) + du;
+    i128 q = floorDiv(num, twoDu);
+    i64 v = v1 + static_cast<i64>(q);
+    i64 r = static_cast<i64>(num - q * twoDu);  // 0 <= r < 2·du
+    for (i64 u = lo; u <= hi; ++u) {
+        if (xMajor) put(fb, static_cast<int>(u), static_cast<int>(v), c);
+        else put(fb, static_cast<int>(v), static_cast<int>(u), c);
+        r += twoDv;
+        if (r >= twoDu) {
+            r -= twoDu;
+            ++v;
+        } else if (r < 0) {
+            r += twoDu;
+            --v;
+        }
+    }
+}
+
+}  // namespace
+
+void rasterLine(Framebuffer& fb, int x1, int y1, int x2, int y2, std::uint8_t c) {
+    if (y1 == y2) {
+        hspan(fb, x1, x2, y1, c);
+        return;
+    }
+    if (x1 == x2) {
+        vspan(fb, x1, y1, y2, c);
+        return;
+    }
+    i64 dx = static_cast<i64>(x2) - x1;
+    i64 dy = static_cast<i64>(y2) - y1;
+    if ((dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy)) {
+        if (x1 < x2) majorLine(fb, x1, y1, x2, y2, true, c);
+        else majorLine(fb, x2, y2, x1, y1, true, c);
+    } else {
+        if (y1 < y2) majorLine(fb, y1, x1, y2, x2, false, c);
+        else majorLine(fb, y2, x2, y1, x1, false, c);
+    }
+}
+
+void rasterFillRect(Framebuffer& fb, int x1, int y1, int x2, int y2, std::uint8_t c) {
+    i64 l = std::min(x1, x2), r = std::max(x1, x2);
+    i64 t = std::min(y1, y2), b = std::max(y1, y2);
+    if (r < 0 || l >= kW || b < 0 || t >= kH) return;
+    t = std::max<i64>(t, 0);
+    b = std::min<i64>(b, kH - 1);
+    for (i64 y = t; y <= b; ++y) hspan(fb, l, r, y, c);
+}
+
+void rasterFillPolygon(Framebuffer& fb, int n, const int* p, std::uint8_t c) {
+    if (n < 3) return;
+    i64 minX = p[0], maxX = p[0], minY = p[1], maxY = p[1];
+    for (int i = 1; i < n; ++i) {
+        minX = std::min<i64>(minX, p[2 * i]);
+        maxX = std::max<i64>(maxX, p[2 * i]);
+        minY = std::min<i64>(minY, p[2 * i + 1]);
+        maxY = std::max<i64>(maxY, p[2 * i + 1]);
+    }
+    if (maxX < 0 || minX >= kW || maxY < 0 || minY >= kH) return;
+    const i64 yTop = std::max<i64>(minY, 0);
+    const i64 yBottom = std::min<i64>(maxY, kH - 1);
+    // Small polygons (arrow heads) keep their crossings on the stack.
+    double stackX[16];
+    std::vector<double> heapX;
+    double* xs = stackX;
+    if (n > 16) {
+        heapX.resize(static_cast<std::size_t>(n));
+        xs = heapX.data();
+    }
+    for (i64 y = yTop; y <= yBottom; ++y) {
+        // Crossings of the scan line through pixel centres (y + 0.5) with
+        // the edges, each edge taken as half-open in y.
+        const double sy = static_cast<double>(y) + 0.5;
+        int count = 0;
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            const double ax = p[2 * i], ay = p[2 * i + 1];
+            const double bx = p[2 * j], by = p[2 * j + 1];
+            if ((ay <= sy && by > sy) || (by <= sy && ay > sy))
+                xs[count++] = ax + (sy - ay) * (bx - ax) / (by - ay);
+        }
+        std::sort(xs, xs + count);
+        for (int k = 0; k + 1 < count; k += 2) {
+            // Pixels whose centres lie inside the span.
+            const i64 a = static_cast<i64>(std::ceil(xs[k] - 0.5));
+            const i64 b = static_cast<i64>(std::floor(xs[k + 1] - 0.5));
+            if (a <= b) hspan(fb, a, b, y, c);
+        }
+    }
+}
+
+void rasterText(Framebuffer& fb, int x, int y, const char* text, std::uint8_t c) {
+    if (y >= kH || static_cast<i64>(y) + kGlyphHeight <= 0 || x >= kW) return;
+    const int rowFrom = std::max(0, -y);
+    const int rowTo = std::min(kGlyphHeight, kH - y);
+    i64 cx = x;
+    // Skip the characters that end left of the screen without measuring
+    // the whole text.
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
+    while (*s && cx + kGlyphWidth <= 0) {
+        ++s;
+        cx += kGlyphWidth;
+    }
+    for (; *s && cx < kW; ++s, cx += kGlyphWidth) {
+        const std::uint8_t* bits = glyphBits(*s);
+        for (int r = rowFrom; r < rowTo; ++r) {
+            const std::uint8_t row = bits[r];
+            if (!row) continue;
+            for (int col = 0; col < kGlyphWidth; ++col) {
+                if (!(row & (0x80 >> col))) continue;
+                const i64 px = cx + col;
+                if (px >= 0 && px < kW) put(fb, static_cast<int>(px), y + r, c);
+            }
+        }
+    }
+}
+
+}  // namespace platform
+}  // namespace dsview

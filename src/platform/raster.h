@@ -1,0 +1,29 @@
+// Pixel-level drawing into the framebuffer, clipped to the screen. Every
+// routine rejects what lies off the screen before it loops, so shapes
+// millions of pixels away cost next to nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "dsview/platform/platform.h"
+
+namespace dsview {
+namespace platform {
+
+// One-pixel line including both end points; the same pixels whichever end
+// it starts from.
+void rasterLine(Framebuffer& fb, int x1, int y1, int x2, int y2, std::uint8_t color);
+
+// Filled rectangle including its edges; the corners may come in any order.
+void rasterFillRect(Framebuffer& fb, int x1, int y1, int x2, int y2, std::uint8_t color);
+
+// Filled polygon of n points (x, y pairs), closed from the last point back
+// to the first; only the inside is filled (draw the edges with rasterLine).
+void rasterFillPolygon(Framebuffer& fb, int n, const int* points, std::uint8_t color);
+
+// Text in the 8x8 font with its top-left corner at (x, y); only the
+// glyphs' ink is drawn.
+void rasterText(Framebuffer& fb, int x, int y, const char* text, std::uint8_t color);
+
+}  // namespace platform
+}  // namespace dsview

@@ -1,0 +1,72 @@
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <unistd.h>
+
+#include "dsview/platform/graphics.h"
+
+namespace dsview {
+namespace testing {
+
+void useHeadless(const std::string& keys, const std::string& snapshotDir) {
+    platform::Options options;
+    options.backend = "headless";
+    options.keys = keys;
+    options.snapshotDir = snapshotDir;
+    platform::configure(options);
+}
+
+void enterGraphics() {
+    int driver = VGA;
+    int mode = VGAHI;
+    initgraph(&driver, &mode, "");
+    ASSERT_EQ(graphresult(), grOk);
+}
+
+std::string makeTempDir() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/dsview-test-XXXXXX";
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    const char* dir = mkdtemp(buf.data());
+    EXPECT_NE(dir, nullptr);
+    return dir ? std::string(dir) : std::string();
+}
+
+int shownAt(int x, int y) { return platform::framebuffer().shown(x, y); }
+
+int countShown(int c) {
+    const platform::Framebuffer& fb = platform::framebuffer();
+    int n = 0;
+    for (int y = 0; y < platform::Framebuffer::kHeight; ++y)
+        for (int x = 0; x < platform::Framebuffer::kWidth; ++x)
+            if (fb.shown(x, y) == c) ++n;
+    return n;
+}
+
+std::vector<platform::DrawOp> opsNamed(const std::vector<platform::DrawOp>& ops, const std::string& name) {
+    std::vector<platform::DrawOp> out;
+    for (const auto& op : ops)
+        if (op.name == name) out.push_back(op);
+    return out;
+}
+
+platform::RgbImage loadPng(const std::string& path) {
+    platform::RgbImage image;
+    std::string error;
+    EXPECT_TRUE(platform::readPng(path, image, error)) << error;
+    return image;
+}
+
+int paletteIndexOf(const platform::Rgb& c) {
+    for (int i = 0; i < 16; ++i) {
+        const platform::Rgb& p = platform::kPalette[i];
+        if (p.r == c.r && p.g == c.g && p.b == c.b) return i;
+    }
+    return -1;
+}
+
+}  // namespace testing
+}  // namespace dsview

@@ -1,0 +1,40 @@
+// Helpers shared by the test suites.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dsview/platform/platform.h"
+#include "dsview/platform/recorder.h"
+#include "platform/png_io.h"
+
+namespace dsview {
+namespace testing {
+
+// Headless backend with this key script and snapshot directory (none when
+// empty); the snapshot count starts again from 0.
+void useHeadless(const std::string& keys = "", const std::string& snapshotDir = "");
+
+// Enters graphics mode (failing the test when it cannot).
+void enterGraphics();
+
+// A fresh empty directory under the system's temporary directory.
+std::string makeTempDir();
+
+// Colour a viewer sees at (x, y) of the current screen.
+int shownAt(int x, int y);
+
+// Number of pixels of the current screen a viewer sees in colour c.
+int countShown(int c);
+
+// The operations recorded with the given name.
+std::vector<platform::DrawOp> opsNamed(const std::vector<platform::DrawOp>& ops, const std::string& name);
+
+// Reads a PNG file; fails the test when it cannot.
+platform::RgbImage loadPng(const std::string& path);
+
+// Palette index of an RGB colour of the standard palette, or -1.
+int paletteIndexOf(const platform::Rgb& c);
+
+}  // namespace testing
+}  // namespace dsview
