@@ -8,7 +8,7 @@
 #include "dsview/platform/graphics.h"
 
 namespace dsview {
-namespace testing {
+namespace testsupport {
 
 void useHeadless(const std::string& keys, const std::string& snapshotDir) {
     platform::Options options;
@@ -68,5 +68,5 @@ int paletteIndexOf(const platform::Rgb& c) {
     return -1;
 }
 
-}  // namespace testing
+}  // namespace testsupport
 }  // namespace dsview

@@ -9,7 +9,7 @@
 #include "platform/png_io.h"
 
 namespace dsview {
-namespace testing {
+namespace testsupport {
 
 // Headless backend with this key script and snapshot directory (none when
 // empty); the snapshot count starts again from 0.
@@ -36,5 +36,5 @@ platform::RgbImage loadPng(const std::string& path);
 // Palette index of an RGB colour of the standard palette, or -1.
 int paletteIndexOf(const platform::Rgb& c);
 
-}  // namespace testing
+}  // namespace testsupport
 }  // namespace dsview
