@@ -147,18 +147,22 @@ void DsConfig::setConfig(cfgInfo* cfgInfoList, int n) {
     values[0] = lineClr;
     values[1] = textClr;
     values[2] = nodeMinLen;
-    for (int i = 0; i < n; ++i) values[i + 3] = *cfgInfoList[i].valueRef;
+    for (int i = 0; i < n; ++i)
+        values[i + 3] = *cfgInfoList[i].valueRef;
 
     boxes[0] = drawOne("line color :", values[0], 1);
     boxes[1] = drawOne("text color :", values[1], 0);
     boxes[2] = drawOne("node minimum length :", values[2], 0);
-    for (int i = 0; i < n; ++i) boxes[i + 3] = drawOne(cfgInfoList[i].title, values[i + 3], 0);
+    for (int i = 0; i < n; ++i)
+        boxes[i + 3] = drawOne(cfgInfoList[i].title, values[i + 3], 0);
 
     moveto(55, boxes[count - 1].bottom + 20);
     outtext("comment:");
     setcolor(BLUE);
-    for (const char* line : kHelpLines) nextLine(62, line);
-    for (const char* line : kColourLines) nextLine(72, line);
+    for (const char* line : kHelpLines)
+        nextLine(62, line);
+    for (const char* line : kColourLines)
+        nextLine(72, line);
 
     // A field ended by its fourth digit before any key has ended one goes
     // on to the next field, as after Tab.
@@ -174,7 +178,8 @@ void DsConfig::setConfig(cfgInfo* cfgInfoList, int n) {
     lineClr = values[0];
     textClr = values[1];
     nodeMinLen = values[2];
-    for (int i = 0; i < n; ++i) *cfgInfoList[i].valueRef = values[i + 3];
+    for (int i = 0; i < n; ++i)
+        *cfgInfoList[i].valueRef = values[i + 3];
 }
 
 }  // namespace dsview

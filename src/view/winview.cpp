@@ -56,9 +56,13 @@ void WinView::setWinConfig() {
     cfgInfoList[3] = cfgInfo{"window's top margin :", &topMargin};
 }
 
-void WinView::ShowView() { srcList.forEach(ShowSrc, &m_Disp); }
+void WinView::ShowView() {
+    srcList.forEach(ShowSrc, &m_Disp);
+}
 
-void WinView::GetSrcInfo(Rect& srcInfo) { srcList.forEach(GetMax, &srcInfo); }
+void WinView::GetSrcInfo(Rect& srcInfo) {
+    srcList.forEach(GetMax, &srcInfo);
+}
 
 void WinView::SetMoveDir() {
     if (m_SrcInfo.left < 0 || m_SrcInfo.right > m_MaxX) m_MoveHori = 1;
@@ -99,22 +103,23 @@ int WinView::Show() {
         }
         if (ch != 0) continue;
         switch (scan) {
-        case SCAN_DOWN:
-            if (m_MoveVert > 0 && m_Disp.y + m_MaxY - m_HintHei < m_SrcInfo.bottom) ScrollBy(0, m_StepVal);
-            break;
-        case SCAN_UP:
-            if (m_MoveVert > 0 && m_Disp.y > 0) ScrollBy(0, -m_StepVal);
-            break;
-        case SCAN_LEFT:
-            if (m_MoveHori > 0 && m_Disp.x > m_SrcInfo.left) ScrollBy(-m_StepVal, 0);
-            break;
-        case SCAN_RIGHT:
-            // The offset itself is compared with the right edge, so the
-            // picture scrolls until its right end has passed the left side.
-            if (m_MoveHori > 0 && m_Disp.x < m_SrcInfo.right) ScrollBy(m_StepVal, 0);
-            break;
-        default:
-            break;
+            case SCAN_DOWN:
+                if (m_MoveVert > 0 && m_Disp.y + m_MaxY - m_HintHei < m_SrcInfo.bottom)
+                    ScrollBy(0, m_StepVal);
+                break;
+            case SCAN_UP:
+                if (m_MoveVert > 0 && m_Disp.y > 0) ScrollBy(0, -m_StepVal);
+                break;
+            case SCAN_LEFT:
+                if (m_MoveHori > 0 && m_Disp.x > m_SrcInfo.left) ScrollBy(-m_StepVal, 0);
+                break;
+            case SCAN_RIGHT:
+                // The offset itself is compared with the right edge, so the
+                // picture scrolls until its right end has passed the left side.
+                if (m_MoveHori > 0 && m_Disp.x < m_SrcInfo.right) ScrollBy(m_StepVal, 0);
+                break;
+            default:
+                break;
         }
     }
 }

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     int v[5];
-    for (int i = 2; i < argc; ++i) v[i - 2] = std::atoi(argv[i]);
+    for (int i = 2; i < argc; ++i)
+        v[i - 2] = std::atoi(argv[i]);
     auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < image.width && y < image.height; };
     if (argc == 4) {
         if (!inside(v[0], v[1])) {

@@ -1,3 +1,5 @@
+#include "dsview/view/dsconfig.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "dsview/draw/dsline.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/platform/keyboard.h"
-#include "dsview/view/dsconfig.h"
 #include "support/test_support.h"
 #include "view/test_view.h"
 
@@ -18,12 +19,16 @@ using dsview::testview::TestView;
 
 namespace {
 
-const char* const kTitles[] = {"line color :",           "text color :",           "node minimum length :",
-                               "background color:",      "window's left margin :", "window's right margin :",
-                               "window's top margin :",  "grid step :",            "label every :"};
+const char* const kTitles[] = {"line color :",           "text color :",
+                               "node minimum length :",  "background color:",
+                               "window's left margin :", "window's right margin :",
+                               "window's top margin :",  "grid step :",
+                               "label every :"};
 const std::vector<int> kDefaults = {1, 2, 30, 15, 20, 20, 30, 40, 2};
 
-std::vector<int> rect(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
+std::vector<int> rect(const Rect& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
 
 class DsConfigTest : public ::testing::Test {
 protected:
@@ -267,7 +272,8 @@ TEST_F(DsConfigTest, GetValueReturnsTheFieldsTextAndHowItWasLeft) {
 
 TEST_F(DsConfigTest, GetInputWaitsForAnAcceptedKey) {
     testsupport::useHeadless("a - Space Up Tab x Enter Esc Backspace 0 9");
-    for (char expected : {'\t', '\r', '\x1b', '\b', '0', '9'}) EXPECT_EQ(DsConfig::getInput(), expected);
+    for (char expected : {'\t', '\r', '\x1b', '\b', '0', '9'})
+        EXPECT_EQ(DsConfig::getInput(), expected);
 }
 
 // The view is rebuilt after the dialog, whichever way it ended, the way a

@@ -1,3 +1,5 @@
+#include "dsview/view/hint.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "dsview/common.h"
 #include "dsview/platform/graphics.h"
-#include "dsview/view/hint.h"
 #include "support/test_support.h"
 
 using namespace dsview;
@@ -24,7 +25,8 @@ struct FlagCase {
     std::vector<Placed> expected;  // in drawing order
 };
 
-const std::vector<Placed> kAlways = {{"Command:", 2}, {"\x10", 60}, {" option:O", 68}, {"Esc", 573}, {"=Exit", 597}};
+const std::vector<Placed> kAlways = {
+    {"Command:", 2}, {"\x10", 60}, {" option:O", 68}, {"Esc", 573}, {"=Exit", 597}};
 
 std::vector<Placed> with(std::vector<Placed> extra) {
     std::vector<Placed> all = kAlways;

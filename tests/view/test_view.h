@@ -77,23 +77,24 @@ private:
 class SettingsGuard {
 public:
     SettingsGuard()
-        : m_Saved{DsConfig::lineClr,    DsConfig::textClr,       DsConfig::nodeMinLen,
-                  WinView::m_BkClr,     WinView::leftMargin,     WinView::rightMargin,
-                  WinView::topMargin,   TestView::gridStep,      TestView::labelEvery} {}
+        : m_Saved{DsConfig::lineClr,  DsConfig::textClr,   DsConfig::nodeMinLen,
+                  WinView::m_BkClr,   WinView::leftMargin, WinView::rightMargin,
+                  WinView::topMargin, TestView::gridStep,  TestView::labelEvery} {}
     ~SettingsGuard() {
-        int* refs[] = {&DsConfig::lineClr,   &DsConfig::textClr,   &DsConfig::nodeMinLen,
-                       &WinView::m_BkClr,    &WinView::leftMargin, &WinView::rightMargin,
-                       &WinView::topMargin,  &TestView::gridStep,  &TestView::labelEvery};
-        for (int i = 0; i < 9; ++i) *refs[i] = m_Saved[i];
+        int* refs[] = {&DsConfig::lineClr,  &DsConfig::textClr,   &DsConfig::nodeMinLen,
+                       &WinView::m_BkClr,   &WinView::leftMargin, &WinView::rightMargin,
+                       &WinView::topMargin, &TestView::gridStep,  &TestView::labelEvery};
+        for (int i = 0; i < 9; ++i)
+            *refs[i] = m_Saved[i];
     }
     SettingsGuard(const SettingsGuard&) = delete;
     SettingsGuard& operator=(const SettingsGuard&) = delete;
 
     // The nine settings in dialog order.
     static std::vector<int> current() {
-        return {DsConfig::lineClr,  DsConfig::textClr,    DsConfig::nodeMinLen,
-                WinView::m_BkClr,   WinView::leftMargin,  WinView::rightMargin,
-                WinView::topMargin, TestView::gridStep,   TestView::labelEvery};
+        return {DsConfig::lineClr,  DsConfig::textClr,   DsConfig::nodeMinLen,
+                WinView::m_BkClr,   WinView::leftMargin, WinView::rightMargin,
+                WinView::topMargin, TestView::gridStep,  TestView::labelEvery};
     }
 
 private:

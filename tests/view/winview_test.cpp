@@ -29,25 +29,29 @@ struct Extent {
 // A view of probes with the given extents; every probe logs into log.
 TestView probeView(const std::vector<Extent>& extents, std::vector<Point>* log) {
     return TestView([&](SrcList& list) {
-        for (const Extent& e : extents) list.add(new Probe(e.startX, 0, e.maxX, e.maxY, log));
+        for (const Extent& e : extents)
+            list.add(new Probe(e.startX, 0, e.maxX, e.maxY, log));
     });
 }
 
 std::vector<int> xs(const std::vector<Point>& log) {
     std::vector<int> out;
-    for (const Point& p : log) out.push_back(p.x);
+    for (const Point& p : log)
+        out.push_back(p.x);
     return out;
 }
 
 std::vector<int> ys(const std::vector<Point>& log) {
     std::vector<int> out;
-    for (const Point& p : log) out.push_back(p.y);
+    for (const Point& p : log)
+        out.push_back(p.y);
     return out;
 }
 
 std::vector<std::string> texts(const std::vector<DrawOp>& ops) {
     std::vector<std::string> out;
-    for (const DrawOp& op : ops) out.push_back(op.text);
+    for (const DrawOp& op : ops)
+        out.push_back(op.text);
     return out;
 }
 
@@ -108,8 +112,8 @@ TEST_F(WinViewTest, StartsWithTheScreenAboveTheHintBarAndTheDefaultSettings) {
 TEST_F(WinViewTest, WindowEntriesNameTheirSettings) {
     TestView view;
     view.setWinConfig();
-    const char* titles[] = {"background color:", "window's left margin :", "window's right margin :",
-                            "window's top margin :"};
+    const char* titles[] = {
+        "background color:", "window's left margin :", "window's right margin :", "window's top margin :"};
     int* refs[] = {&WinView::m_BkClr, &WinView::leftMargin, &WinView::rightMargin, &WinView::topMargin};
     for (int i = 0; i < 4; ++i) {
         EXPECT_STREQ(view.entry(i).title, titles[i]);
@@ -121,7 +125,8 @@ TEST_F(WinViewTest, DestroyingTheViewDestroysEveryDrawable) {
     int destroyed = 0;
     {
         TestView view([&](SrcList& list) {
-            for (int i = 0; i < 5; ++i) list.add(new Probe(0, 0, 10, 10, nullptr, &destroyed));
+            for (int i = 0; i < 5; ++i)
+                list.add(new Probe(0, 0, 10, 10, nullptr, &destroyed));
         });
         EXPECT_EQ(view.drawables(), 5u);
         EXPECT_EQ(destroyed, 0);
@@ -177,7 +182,8 @@ TEST_F(WinViewTest, PictureThatFitsOffersNoScrolling) {
     EXPECT_TRUE(testsupport::opsNamed(ops, "clearviewport").empty());
     auto outs = testsupport::opsNamed(ops, "outtextxy");
     EXPECT_FALSE(hasText(outs, "Keys:"));
-    for (const char* arrow : {"\x18", "\x19", "\x1a", "\x1b"}) EXPECT_FALSE(hasText(outs, arrow));
+    for (const char* arrow : {"\x18", "\x19", "\x1a", "\x1b"})
+        EXPECT_FALSE(hasText(outs, arrow));
     EXPECT_TRUE(hasText(outs, "Esc"));
 }
 
@@ -221,8 +227,10 @@ TEST_F(WinViewTest, ScrollsRightUntilTheOffsetPassesTheRightEdge) {
     EXPECT_EQ(view.moveHori(), 1);
     EXPECT_EQ(view.moveVert(), 0);
     std::vector<int> expected;
-    for (int x = 0; x <= 711; x += 79) expected.push_back(x);  // 0, 79, ..., 632, 711
-    for (int x = 632; x >= 0; x -= 79) expected.push_back(x);  // back to 0, then refused
+    for (int x = 0; x <= 711; x += 79)
+        expected.push_back(x);  // 0, 79, ..., 632, 711
+    for (int x = 632; x >= 0; x -= 79)
+        expected.push_back(x);  // back to 0, then refused
     EXPECT_EQ(xs(log), expected);
     EXPECT_EQ(view.disp().x, 0);
 }
