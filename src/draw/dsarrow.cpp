@@ -10,9 +10,9 @@ namespace dsview {
 
 namespace {
 
-constexpr int kHeadLen = 15;       // length of the head on a long line
-constexpr int kLongLine = 20;      // longer than this gets the full head
-constexpr int kHalfBase = 3;       // half the width of the head's base
+constexpr int kHeadLen = 15;   // length of the head on a long line
+constexpr int kLongLine = 20;  // longer than this gets the full head
+constexpr int kHalfBase = 3;   // half the width of the head's base
 
 // Where the head's base sits on an axis-parallel line, along that axis: 15
 // back from the tip, or halfway back on a short line.
@@ -40,7 +40,7 @@ DsArrow::DsArrow(int startX, int startY, int endX, int endY, int lineClr)
         vex2X = x;
         vex2Y = startY + kHalfBase;
     } else {
-        // 64-bit squares: far-apart layout points must not overflow.
+        // Squared in double: far-apart layout points must not overflow.
         const double dx = static_cast<double>(endX) - startX;
         const double dy = static_cast<double>(endY) - startY;
         const long long len = static_cast<long long>(std::sqrt(dx * dx + dy * dy));
@@ -58,21 +58,14 @@ DsArrow::DsArrow(int startX, int startY, int endX, int endY, int lineClr)
             cy = static_cast<int>((static_cast<long long>(startY) + endY) / 2);
         }
 
-        // The base vertices lie 3 pixels to each side, perpendicular to the line.
+        // The base vertices lie 3 pixels to each side, perpendicular to the
+        // line; which one comes first depends on the direction of the arrow.
         const double s = kHalfBase * sinA;
         const double c = kHalfBase * cosA;
-        const bool left = endX < startX;
-        const bool up = endY < startY;
-        double x1, y1, x2, y2;
-        if (left && up) {
-            x1 = cx - s, y1 = cy + c, x2 = cx + s, y2 = cy - c;
-        } else if (left) {
-            x1 = cx - s, y1 = cy - c, x2 = cx + s, y2 = cy + c;
-        } else if (up) {
-            x1 = cx + s, y1 = cy + c, x2 = cx - s, y2 = cy - c;
-        } else {
-            x1 = cx + s, y1 = cy - c, x2 = cx - s, y2 = cy + c;
-        }
+        const double signX = endX < startX ? -1.0 : 1.0;
+        const double signY = endY < startY ? 1.0 : -1.0;
+        const double x1 = cx + signX * s, y1 = cy + signY * c;
+        const double x2 = cx - signX * s, y2 = cy - signY * c;
         vex1X = static_cast<int>(x1);
         vex1Y = static_cast<int>(y1);
         vex2X = static_cast<int>(x2);
@@ -94,7 +87,11 @@ void DsArrow::Draw(int dispX, int dispY) const {
     fillpoly(4, nTempVex);
 }
 
-int DsArrow::GetMaxX() const { return std::max(m_StartX, m_EndX); }
-int DsArrow::GetMaxY() const { return std::max(m_StartY, m_EndY); }
+int DsArrow::GetMaxX() const {
+    return std::max(m_StartX, m_EndX);
+}
+int DsArrow::GetMaxY() const {
+    return std::max(m_StartY, m_EndY);
+}
 
 }  // namespace dsview

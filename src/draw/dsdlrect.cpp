@@ -2,8 +2,7 @@
 
 namespace dsview {
 
-DsDLRect::DsDLRect(int startX, int startY, int height, const char* text, int minLen, int lineClr,
-                   int textClr)
+DsDLRect::DsDLRect(int startX, int startY, int height, const char* text, int minLen, int lineClr, int textClr)
     : DsSLRect(startX + height, startY, height, text, minLen, lineClr, textClr),
       m_pPreLRect(std::make_unique<DsLinkRect>(startX, startY, height, lineClr)) {}
 

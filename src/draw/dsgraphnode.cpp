@@ -24,8 +24,8 @@ constexpr int nExcursion = 5;
 
 DsGraphNode::DsGraphNode(Point CircleCenter, Point CenterPoint, int height, const char* pText, int minLen,
                          int lineClr, int textClr)
-    : DsNodeRect(centredLeft(CenterPoint.x, pText), CenterPoint.y - height / 2, height, pText, minLen, lineClr,
-                 textClr),
+    : DsNodeRect(centredLeft(CenterPoint.x, pText), CenterPoint.y - height / 2, height, pText, minLen,
+                 lineClr, textClr),
       m_stCircleCenterPoint(CircleCenter),
       m_stRectCenter(CenterPoint) {}
 

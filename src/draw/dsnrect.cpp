@@ -8,7 +8,9 @@ namespace dsview {
 
 namespace {
 
-int textWidthOf(const char* pText) { return static_cast<int>(std::strlen(pText)) * g_nTextWidth; }
+int textWidthOf(const char* pText) {
+    return static_cast<int>(std::strlen(pText)) * g_nTextWidth;
+}
 
 // At least 3 pixels of room each side of the text, and never below minLen.
 int nodeLen(const char* pText, int minLen) {

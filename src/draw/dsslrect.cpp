@@ -2,8 +2,7 @@
 
 namespace dsview {
 
-DsSLRect::DsSLRect(int startX, int startY, int height, const char* text, int minLen, int lineClr,
-                   int textClr)
+DsSLRect::DsSLRect(int startX, int startY, int height, const char* text, int minLen, int lineClr, int textClr)
     : DsSrc(startX, startY),
       m_pNRect(std::make_unique<DsNodeRect>(startX, startY, height, text, minLen, lineClr, textClr)),
       m_pLRect(std::make_unique<DsLinkRect>(m_pNRect->GetRight(), startY, height, lineClr)) {}

@@ -17,7 +17,11 @@ void DsTextArrow::Draw(int dispX, int dispY) const {
     m_pWeight->Draw(dispX, dispY);
 }
 
-int DsTextArrow::GetMaxX() const { return m_pArrow->GetMaxX(); }
-int DsTextArrow::GetMaxY() const { return m_pArrow->GetMaxY(); }
+int DsTextArrow::GetMaxX() const {
+    return m_pArrow->GetMaxX();
+}
+int DsTextArrow::GetMaxY() const {
+    return m_pArrow->GetMaxY();
+}
 
 }  // namespace dsview

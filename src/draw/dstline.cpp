@@ -22,7 +22,11 @@ void DsTextLine::Draw(int dispX, int dispY) const {
     m_pWeight->Draw(dispX, dispY);
 }
 
-int DsTextLine::GetMaxX() const { return m_pLine->GetMaxX(); }
-int DsTextLine::GetMaxY() const { return m_pLine->GetMaxY(); }
+int DsTextLine::GetMaxX() const {
+    return m_pLine->GetMaxX();
+}
+int DsTextLine::GetMaxY() const {
+    return m_pLine->GetMaxY();
+}
 
 }  // namespace dsview

@@ -24,7 +24,9 @@ struct HeadCase {
     std::array<int, 8> vex;  // tip, first base vertex, second base vertex, tip
 };
 
-std::ostream& operator<<(std::ostream& os, const HeadCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const HeadCase& c) {
+    return os << c.name;
+}
 
 class ArrowHead : public ::testing::TestWithParam<HeadCase> {};
 
@@ -32,7 +34,8 @@ TEST_P(ArrowHead, VerticesAsComputed) {
     const HeadCase& c = GetParam();
     DsArrow a(c.startX, c.startY, c.endX, c.endY, 1);
     std::array<int, 8> got;
-    for (int i = 0; i < 8; ++i) got[i] = a.GetArrowVex()[i];
+    for (int i = 0; i < 8; ++i)
+        got[i] = a.GetArrowVex()[i];
     EXPECT_EQ(got, c.vex);
 }
 

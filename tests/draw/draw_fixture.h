@@ -18,7 +18,8 @@ namespace platform {
 // Readable failure messages for recorded operations.
 inline void PrintTo(const DrawOp& o, std::ostream* os) {
     *os << o.name << "(";
-    for (std::size_t i = 0; i < o.args.size(); ++i) *os << (i ? ", " : "") << o.args[i];
+    for (std::size_t i = 0; i < o.args.size(); ++i)
+        *os << (i ? ", " : "") << o.args[i];
     if (!o.text.empty()) *os << ", \"" << o.text << "\"";
     *os << ")";
 }
