@@ -108,7 +108,8 @@ int CGraphInfo_AMLGraph::settoLastArc() {
         m_stCurrentArcIndex.first = i;
         const EBOX* e = m_pAMLGraph->adjmulist[i].firstedge;
         if (e == nullptr) continue;
-        while (const EBOX* next = nextInChain(e, i)) e = next;
+        while (const EBOX* next = nextInChain(e, i))
+            e = next;
         m_pCurListNode = e;
         if (!isLoop(e, i)) {
             m_stCurrentArcIndex.second = otherEnd(e, i);
