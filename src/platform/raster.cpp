@@ -1,7 +1,6 @@
 #include "platform/raster.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -110,7 +109,7 @@ void majorLine(Framebuffer& fb, i64 u1, i64 v1, i64 u2, i64 v2, bool xMajor, std
 
 }  // namespace
 
-void rasterLine(Framebuffer& fb, int x1, int y1, int x2, int y2, std::uint8_t c) {
+void rasterLine(Framebuffer& fb, i64 x1, i64 y1, i64 x2, i64 y2, std::uint8_t c) {
     if (y1 == y2) {
         hspan(fb, x1, x2, y1, c);
         return;
@@ -119,8 +118,8 @@ void rasterLine(Framebuffer& fb, int x1, int y1, int x2, int y2, std::uint8_t c)
         vspan(fb, x1, y1, y2, c);
         return;
     }
-    i64 dx = static_cast<i64>(x2) - x1;
-    i64 dy = static_cast<i64>(y2) - y1;
+    i64 dx = x2 - x1;
+    i64 dy = y2 - y1;
     if ((dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy)) {
         if (x1 < x2) majorLine(fb, x1, y1, x2, y2, true, c);
         else majorLine(fb, x2, y2, x1, y1, true, c);
@@ -139,6 +138,22 @@ void rasterFillRect(Framebuffer& fb, int x1, int y1, int x2, int y2, std::uint8_
     for (i64 y = t; y <= b; ++y) hspan(fb, l, r, y, c);
 }
 
+namespace {
+
+// Where an edge crosses a scan line: x = num / den exactly, den > 0. Exact
+// so that huge polygons crossing the screen fill as precisely as small ones.
+struct Crossing {
+    i128 num;
+    i64 den;
+};
+
+bool operator<(const Crossing& a, const Crossing& b) { return a.num * b.den < b.num * a.den; }
+
+i64 ceilOf(const Crossing& c) { return static_cast<i64>(-floorDiv(-c.num, c.den)); }
+i64 floorOf(const Crossing& c) { return static_cast<i64>(floorDiv(c.num, c.den)); }
+
+}  // namespace
+
 void rasterFillPolygon(Framebuffer& fb, int n, const int* p, std::uint8_t c) {
     if (n < 3) return;
     i64 minX = p[0], maxX = p[0], minY = p[1], maxY = p[1];
@@ -152,30 +167,34 @@ void rasterFillPolygon(Framebuffer& fb, int n, const int* p, std::uint8_t c) {
     const i64 yTop = std::max<i64>(minY, 0);
     const i64 yBottom = std::min<i64>(maxY, kH - 1);
     // Small polygons (arrow heads) keep their crossings on the stack.
-    double stackX[16];
-    std::vector<double> heapX;
-    double* xs = stackX;
+    Crossing stackX[16];
+    std::vector<Crossing> heapX;
+    Crossing* xs = stackX;
     if (n > 16) {
         heapX.resize(static_cast<std::size_t>(n));
         xs = heapX.data();
     }
     for (i64 y = yTop; y <= yBottom; ++y) {
-        // Crossings of the scan line through pixel centres (y + 0.5) with
-        // the edges, each edge taken as half-open in y.
-        const double sy = static_cast<double>(y) + 0.5;
+        // Each edge is taken as half-open in y, so a corner on the scan
+        // line counts once and horizontal edges not at all.
         int count = 0;
         for (int i = 0; i < n; ++i) {
             const int j = (i + 1) % n;
-            const double ax = p[2 * i], ay = p[2 * i + 1];
-            const double bx = p[2 * j], by = p[2 * j + 1];
-            if ((ay <= sy && by > sy) || (by <= sy && ay > sy))
-                xs[count++] = ax + (sy - ay) * (bx - ax) / (by - ay);
+            i64 ax = p[2 * i], ay = p[2 * i + 1];
+            i64 bx = p[2 * j], by = p[2 * j + 1];
+            if (!((ay <= y && by > y) || (by <= y && ay > y))) continue;
+            if (ay > by) {
+                std::swap(ax, bx);
+                std::swap(ay, by);
+            }
+            // x = ax + (y − ay)·(bx − ax)/(by − ay)
+            const i64 den = by - ay;
+            xs[count++] = Crossing{static_cast<i128>(ax) * den + static_cast<i128>(y - ay) * (bx - ax), den};
         }
         std::sort(xs, xs + count);
         for (int k = 0; k + 1 < count; k += 2) {
-            // Pixels whose centres lie inside the span.
-            const i64 a = static_cast<i64>(std::ceil(xs[k] - 0.5));
-            const i64 b = static_cast<i64>(std::floor(xs[k + 1] - 0.5));
+            const i64 a = ceilOf(xs[k]);
+            const i64 b = floorOf(xs[k + 1]);
             if (a <= b) hspan(fb, a, b, y, c);
         }
     }
