@@ -1,4 +1,6 @@
 // Graphics start-up, font measurement and the ToString family.
+#include "dsview/common.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -8,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "dsview/common.h"
 #include "dsview/platform/graphics.h"
 #include "support/test_support.h"
 
@@ -111,7 +112,7 @@ TEST(ToStringDouble, TenRoundedSignificantDigits) {
         {1.0, "1000000000"},
         {1e300, "1000000000"},
         {-1e-300, "1000000000"},
-        {9.9999999999, "1000000000"},     // rounding carries into a new digit
+        {9.9999999999, "1000000000"},  // rounding carries into a new digit
         {0.99999999996, "1000000000"},
         {123456.789, "1234567890"},
         {2.0 / 3.0, "6666666667"},
@@ -119,10 +120,11 @@ TEST(ToStringDouble, TenRoundedSignificantDigits) {
         {1234567890123.0, "1234567890"},
         {0.000123456789012, "1234567890"},
         {DBL_MAX, "1797693135"},
-        {5e-324, "4940656458"},           // smallest subnormal
+        {5e-324, "4940656458"},  // smallest subnormal
         {25.0, "2500000000"},
     };
-    for (const auto& c : cases) EXPECT_STREQ(ToString(c.value), c.digits) << c.value;
+    for (const auto& c : cases)
+        EXPECT_STREQ(ToString(c.value), c.digits) << c.value;
 }
 
 TEST(ToStringDouble, OneSharedBufferOverwrittenByTheNextCall) {

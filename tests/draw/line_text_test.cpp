@@ -40,8 +40,11 @@ TEST_F(LineTextTest, LineDrawnShiftedByTheDisplacement) {
 TEST_F(LineTextTest, LineExtentIsTheLargerOfItsEnds) {
     const struct {
         int x1, y1, x2, y2, maxX, maxY;
-    } cases[] = {{10, 10, 50, 30, 50, 30}, {50, 10, 10, 30, 50, 30}, {10, 30, 50, 10, 50, 30},
-                 {-20, -5, -40, -9, -20, -5}, {7, 7, 7, 7, 7, 7}};
+    } cases[] = {{10, 10, 50, 30, 50, 30},
+                 {50, 10, 10, 30, 50, 30},
+                 {10, 30, 50, 10, 50, 30},
+                 {-20, -5, -40, -9, -20, -5},
+                 {7, 7, 7, 7, 7, 7}};
     for (const auto& c : cases) {
         DsLine l(c.x1, c.y1, c.x2, c.y2, 1);
         EXPECT_EQ(l.GetMaxX(), c.maxX);
@@ -104,12 +107,12 @@ struct TextDrawCase {
 // the left edge.
 TEST_F(LineTextTest, TextIsDrawnWholeOrAsTheTailThatReachesTheScreen) {
     const TextDrawCase cases[] = {
-        {0, 0, true, 10, 40, "abc"},      {10, 100, true, 0, -60, "abc"},  {-5, -5, true, 15, 45, "abc"},
-        {10, 0, true, 0, 40, "abc"},      {15, 0, true, 0, 40, "abc"},     {17, 0, true, 0, 40, "abc"},
-        {18, 0, true, 0, 40, "bc"},       {20, 0, true, 0, 40, "bc"},      {25, 0, true, 0, 40, "bc"},
-        {26, 0, true, 0, 40, "c"},        {33, 0, true, 0, 40, "c"},       {34, 0, false, 0, 0, ""},
-        {1000, 0, false, 0, 0, ""},       {15, 41, false, 0, 0, ""},       {15, 40, true, 0, 0, "abc"},
-        {20, -100, true, 0, 140, "bc"},   {-1000, 0, true, 1010, 40, "abc"},
+        {0, 0, true, 10, 40, "abc"},    {10, 100, true, 0, -60, "abc"},    {-5, -5, true, 15, 45, "abc"},
+        {10, 0, true, 0, 40, "abc"},    {15, 0, true, 0, 40, "abc"},       {17, 0, true, 0, 40, "abc"},
+        {18, 0, true, 0, 40, "bc"},     {20, 0, true, 0, 40, "bc"},        {25, 0, true, 0, 40, "bc"},
+        {26, 0, true, 0, 40, "c"},      {33, 0, true, 0, 40, "c"},         {34, 0, false, 0, 0, ""},
+        {1000, 0, false, 0, 0, ""},     {15, 41, false, 0, 0, ""},         {15, 40, true, 0, 0, "abc"},
+        {20, -100, true, 0, 140, "bc"}, {-1000, 0, true, 1010, 40, "abc"},
     };
     DsText t(10, 40, "abc", 2);
     for (const TextDrawCase& c : cases) {
@@ -143,7 +146,8 @@ TEST_F(LineTextTest, EmptyTextHasNoWidthAndDrawsNothing) {
     DsText t(30, 50, "", RED);
     EXPECT_EQ(t.GetTextWidth(), 0);
     EXPECT_EQ(t.GetMaxX(), 30);
-    for (int dispX : {0, 30, 31, 100}) t.Draw(dispX, 0);
+    for (int dispX : {0, 30, 31, 100})
+        t.Draw(dispX, 0);
     EXPECT_EQ(testsupport::countShown(RED), 0);
 }
 

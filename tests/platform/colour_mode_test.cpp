@@ -141,9 +141,7 @@ TEST_F(ModeTest, ScreenSizeHoldsBeforeDuringAndAfterGraphicsMode) {
 }
 
 TEST_F(ModeTest, OtherModesFailWithANegativeResultAndAMessage) {
-    const struct {
-        int driver, mode;
-    } cases[] = {{VGA, 0}, {VGA, 1}, {VGA, 3}, {1, 2}, {-1, 2}};
+    const struct { int driver, mode; } cases[] = {{VGA, 0}, {VGA, 1}, {VGA, 3}, {1, 2}, {-1, 2}};
     for (const auto& c : cases) {
         int driver = c.driver, mode = c.mode;
         initgraph(&driver, &mode, "");

@@ -51,7 +51,9 @@ struct BoxCase {
     int l, t, r, b;
 };
 
-void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const BoxCase kBoxes[] = {
     {"inside", 100, 100, 200, 150},
@@ -192,7 +194,9 @@ struct PolyCase {
     std::vector<long long> points;  // x, y pairs; the first point repeated at the end, as arrow heads are
 };
 
-void PrintTo(const PolyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PolyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const PolyCase kConvexPolys[] = {
     {"arrow_head_right", {35, 50, 30, 47, 30, 53, 35, 50}},
@@ -236,7 +240,8 @@ TEST_P(ConvexPolyTest, FillsTheInsideAndOutlinesItInTheCurrentColour) {
     }
     // Without the repeated last point: the corners proper.
     std::vector<long long> corners(c.points.begin(), c.points.end());
-    if (corners[0] == corners[corners.size() - 2] && corners[1] == corners.back()) corners.resize(corners.size() - 2);
+    if (corners[0] == corners[corners.size() - 2] && corners[1] == corners.back())
+        corners.resize(corners.size() - 2);
 
     int inside = 0;
     for (int y = 0; y < kH; ++y) {
@@ -282,7 +287,8 @@ TEST_F(FillTest, FlatPolygonIsASevenPixelRun) {
     const Screen got = capture();
     EXPECT_EQ(count(got, kLine), 7);
     EXPECT_EQ(count(got, kFill), 0);
-    for (int x = 2; x <= 8; ++x) EXPECT_EQ(at(got, x, 5), kLine) << "x " << x;
+    for (int x = 2; x <= 8; ++x)
+        EXPECT_EQ(at(got, x, 5), kLine) << "x " << x;
 }
 
 TEST_F(FillTest, ConcaveArrowFillsOnlyItsInside) {
@@ -303,7 +309,8 @@ TEST_F(FillTest, ClippedShapesAreTheShiftedUnclippedOnes) {
     const int quad[] = {280, 200, 360, 215, 345, 290, 290, 270};
     auto movedPoly = [](const int* pts, int dx, int dy) {
         int p[8];
-        for (int i = 0; i < 8; ++i) p[i] = pts[i] + (i % 2 ? dy : dx);
+        for (int i = 0; i < 8; ++i)
+            p[i] = pts[i] + (i % 2 ? dy : dx);
         fillpoly(4, p);
     };
     struct Shape {
@@ -319,7 +326,7 @@ TEST_F(FillTest, ClippedShapesAreTheShiftedUnclippedOnes) {
     };
     // Moves that cut each of the four edges, two corners, and one that
     // leaves only a sliver.
-    const int moves[][2] = {{-300, 0}, {-275, 0}, {310, 0}, {0, -230}, {0, 200},
+    const int moves[][2] = {{-300, 0},    {-275, 0},  {310, 0}, {0, -230}, {0, 200},
                             {-290, -225}, {320, 235}, {355, 0}, {-345, 0}};
     for (const Shape& shape : shapes) {
         clearviewport();
@@ -337,7 +344,8 @@ TEST_F(FillTest, ClippedShapesAreTheShiftedUnclippedOnes) {
 
 TEST_F(FillTest, ShapesFarAwayDrawNothing) {
     const int farHead[] = {2000000, 5, 1999990, 0, 1999990, 10, 2000000, 5};
-    const int extremeHead[] = {INT_MIN, INT_MIN, INT_MIN + 10, INT_MIN, INT_MIN, INT_MIN + 10, INT_MIN, INT_MIN};
+    const int extremeHead[] = {INT_MIN, INT_MIN,      INT_MIN + 10, INT_MIN,
+                               INT_MIN, INT_MIN + 10, INT_MIN,      INT_MIN};
     const int beside[] = {-100, 100, -1, 150, -50, 479, -100, 100};
     fillpoly(4, farHead);
     fillpoly(4, extremeHead);

@@ -1,11 +1,12 @@
 // The key script of the headless backend and the two keyboard services that
 // read it: names, characters, repeats, errors, and Esc once it is used up.
+#include "dsview/platform/keyboard.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "dsview/platform/keyboard.h"
 #include "platform/key_script.h"
 #include "support/test_support.h"
 
@@ -16,7 +17,8 @@ namespace {
 
 std::string show(const std::vector<Key>& keys) {
     std::string out;
-    for (const Key& k : keys) out += "{" + std::to_string(k.scan) + "," + std::to_string(k.ch) + "}";
+    for (const Key& k : keys)
+        out += "{" + std::to_string(k.scan) + "," + std::to_string(k.ch) + "}";
     return out;
 }
 
@@ -36,8 +38,8 @@ TEST(KeyScript, NamesCharactersAndRepeats) {
         {"o O", {{24, 'o'}, {24, 'O'}}},
         {"0 1 5 9", {{11, '0'}, {2, '1'}, {6, '5'}, {10, '9'}}},
         {"a z A Z", {{30, 'a'}, {44, 'z'}, {30, 'A'}, {44, 'Z'}}},
-        {"- . , / ; ' [ ]", {{12, '-'}, {52, '.'}, {51, ','}, {53, '/'}, {39, ';'}, {40, '\''},
-                             {26, '['}, {27, ']'}}},
+        {"- . , / ; ' [ ]",
+         {{12, '-'}, {52, '.'}, {51, ','}, {53, '/'}, {39, ';'}, {40, '\''}, {26, '['}, {27, ']'}}},
         {"*", {{9, '*'}}},
         {"**3", {{9, '*'}, {9, '*'}, {9, '*'}}},
         {"Right*3 o", {right, right, right, {24, 'o'}}},
@@ -62,8 +64,8 @@ TEST(KeyScript, LongRepeatsAreCounted) {
 
 // The whole script is refused, keys unchanged, with the bad token named.
 TEST(KeyScript, UnknownTokensAreNamedInTheError) {
-    const char* bad[] = {"Foo", "esc", "ENTER", "Right*", "Right*x", "a*-1", "ab", "Up*1000001",
-                         "\xc3\xa9", "PgUp", "Esc*2*"};
+    const char* bad[] = {"Foo", "esc",        "ENTER",    "Right*", "Right*x", "a*-1",
+                         "ab",  "Up*1000001", "\xc3\xa9", "PgUp",   "Esc*2*"};
     for (const char* token : bad) {
         std::vector<Key> keys = {{1, 27}};
         std::string error;
@@ -84,17 +86,18 @@ struct ServiceCase {
 
 TEST_F(KeyServiceTest, BiosReadAndGetchGiveScanCodesAndCharacters) {
     const ServiceCase cases[] = {
-        {"Esc", 1 << 8 | 27, {27}},       {"Enter", 28 << 8 | 13, {13}},   {"Tab", 15 << 8 | 9, {9}},
-        {"Backspace", 14 << 8 | 8, {8}},  {"Space", 57 << 8 | 32, {32}},   {"o", 24 << 8 | 111, {111}},
-        {"O", 24 << 8 | 79, {79}},        {"0", 11 << 8 | '0', {'0'}},     {"1", 2 << 8 | '1', {'1'}},
-        {"9", 10 << 8 | '9', {'9'}},      {"-", 12 << 8 | '-', {'-'}},     {"Up", 72 << 8, {0, 72}},
-        {"Down", 80 << 8, {0, 80}},       {"Left", 75 << 8, {0, 75}},      {"Right", 77 << 8, {0, 77}},
+        {"Esc", 1 << 8 | 27, {27}},      {"Enter", 28 << 8 | 13, {13}}, {"Tab", 15 << 8 | 9, {9}},
+        {"Backspace", 14 << 8 | 8, {8}}, {"Space", 57 << 8 | 32, {32}}, {"o", 24 << 8 | 111, {111}},
+        {"O", 24 << 8 | 79, {79}},       {"0", 11 << 8 | '0', {'0'}},   {"1", 2 << 8 | '1', {'1'}},
+        {"9", 10 << 8 | '9', {'9'}},     {"-", 12 << 8 | '-', {'-'}},   {"Up", 72 << 8, {0, 72}},
+        {"Down", 80 << 8, {0, 80}},      {"Left", 75 << 8, {0, 75}},    {"Right", 77 << 8, {0, 77}},
     };
     for (const ServiceCase& c : cases) {
         testsupport::useHeadless(c.token);
         EXPECT_EQ(biosReadKey(), c.bios) << c.token;
         testsupport::useHeadless(c.token);
-        for (int want : c.getchs) EXPECT_EQ(getch(), want) << c.token;
+        for (int want : c.getchs)
+            EXPECT_EQ(getch(), want) << c.token;
         // Then the script is used up.
         EXPECT_EQ(getch(), 27) << c.token;
     }

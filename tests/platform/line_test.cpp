@@ -40,7 +40,8 @@ TEST_F(LineTest, ShortLinesInEveryDirectionMatchTheExactLine) {
     const int cx = 320, cy = 240;
     for (int dx = -24; dx <= 24; ++dx) {
         for (int dy = -24; dy <= 24; ++dy) {
-            SCOPED_TRACE("line (320,240) to (" + std::to_string(cx + dx) + "," + std::to_string(cy + dy) + ")");
+            SCOPED_TRACE("line (320,240) to (" + std::to_string(cx + dx) + "," + std::to_string(cy + dy) +
+                         ")");
             const Screen forward = drawn(cx, cy, cx + dx, cy + dy);
             EXPECT_EQ(at(forward, cx, cy), YELLOW);
             EXPECT_EQ(at(forward, cx + dx, cy + dy), YELLOW);
@@ -59,7 +60,9 @@ struct LineCase {
     bool wholeLength;  // reference over every step (moderate lengths only)
 };
 
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LineCaseTest : public LineTest, public ::testing::WithParamInterface<LineCase> {};
 
@@ -108,14 +111,16 @@ INSTANTIATE_TEST_SUITE_P(Crossing, LineCaseTest, ::testing::ValuesIn(kCrossingLi
 TEST_F(LineTest, FarHorizontalLineIsExactlyOneScreenWideRow) {
     const Screen s = drawn(-1000000, 5, 2000000, 5);
     EXPECT_EQ(count(s, YELLOW), kW);
-    for (int x = 0; x < kW; ++x) ASSERT_EQ(at(s, x, 5), YELLOW) << "x " << x;
+    for (int x = 0; x < kW; ++x)
+        ASSERT_EQ(at(s, x, 5), YELLOW) << "x " << x;
     EXPECT_EQ(diff(s, drawn(2000000, 5, -1000000, 5)), "");
 }
 
 TEST_F(LineTest, FarVerticalLineIsExactlyOneScreenHighColumn) {
     const Screen s = drawn(7, 3000000, 7, -3000000);
     EXPECT_EQ(count(s, YELLOW), kH);
-    for (int y = 0; y < kH; ++y) ASSERT_EQ(at(s, 7, y), YELLOW) << "y " << y;
+    for (int y = 0; y < kH; ++y)
+        ASSERT_EQ(at(s, 7, y), YELLOW) << "y " << y;
 }
 
 // Lines beside the screen, and ones whose extension would cross it, draw
@@ -124,13 +129,24 @@ TEST_F(LineTest, LinesOffTheScreenDrawNothing) {
     const struct {
         int x1, y1, x2, y2;
     } cases[] = {
-        {-1, 0, -1, 479},          {640, 0, 640, 479},         {0, -1, 639, -1},
-        {0, 480, 639, 480},        {-50, -10, -1, 500},        {-1000000, -5, 2000000, -5},
-        {-100, 50, -1, 60},        {700, -3000000, 650, 3000000}, {-1000, 200, -2000000, 300},
-        {-1, -1, -1, -1},          {640, 480, 640, 480},       {-10, 5, 5, -10},  // ends just short of (0,0)
-        {INT_MIN, INT_MIN, INT_MIN, INT_MAX}, {INT_MAX, INT_MIN, INT_MAX, INT_MAX},
-        {INT_MIN, INT_MAX, INT_MAX, INT_MAX}, {INT_MIN, -1, -1, INT_MIN},
-        {1000, 100, 2000000000, -100000}, {INT_MAX, INT_MIN, INT_MIN, INT_MAX},
+        {-1, 0, -1, 479},
+        {640, 0, 640, 479},
+        {0, -1, 639, -1},
+        {0, 480, 639, 480},
+        {-50, -10, -1, 500},
+        {-1000000, -5, 2000000, -5},
+        {-100, 50, -1, 60},
+        {700, -3000000, 650, 3000000},
+        {-1000, 200, -2000000, 300},
+        {-1, -1, -1, -1},
+        {640, 480, 640, 480},
+        {-10, 5, 5, -10},  // ends just short of (0,0)
+        {INT_MIN, INT_MIN, INT_MIN, INT_MAX},
+        {INT_MAX, INT_MIN, INT_MAX, INT_MAX},
+        {INT_MIN, INT_MAX, INT_MAX, INT_MAX},
+        {INT_MIN, -1, -1, INT_MIN},
+        {1000, 100, 2000000000, -100000},
+        {INT_MAX, INT_MIN, INT_MIN, INT_MAX},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x1) + "," + std::to_string(c.y1) + " to " + std::to_string(c.x2) + "," +

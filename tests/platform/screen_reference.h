@@ -17,7 +17,9 @@ constexpr int kH = platform::Framebuffer::kHeight;
 
 using Screen = std::vector<std::uint8_t>;  // colour indices, row by row
 
-inline Screen blank() { return Screen(static_cast<std::size_t>(kW) * kH, 0); }
+inline Screen blank() {
+    return Screen(static_cast<std::size_t>(kW) * kH, 0);
+}
 
 inline Screen capture() {
     const platform::Framebuffer& fb = platform::framebuffer();
@@ -28,11 +30,14 @@ inline void plot(Screen& s, long long x, long long y, std::uint8_t c) {
     if (x >= 0 && x < kW && y >= 0 && y < kH) s[static_cast<std::size_t>(y) * kW + x] = c;
 }
 
-inline int at(const Screen& s, int x, int y) { return s[static_cast<std::size_t>(y) * kW + x]; }
+inline int at(const Screen& s, int x, int y) {
+    return s[static_cast<std::size_t>(y) * kW + x];
+}
 
 inline int count(const Screen& s, int c) {
     int n = 0;
-    for (std::uint8_t v : s) n += v == c;
+    for (std::uint8_t v : s)
+        n += v == c;
     return n;
 }
 
@@ -59,7 +64,8 @@ inline Screen shifted(const Screen& s, int dx, int dy) {
     Screen out = blank();
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x)
-            if (at(s, x, y)) plot(out, static_cast<long long>(x) + dx, static_cast<long long>(y) + dy, s[y * kW + x]);
+            if (at(s, x, y))
+                plot(out, static_cast<long long>(x) + dx, static_cast<long long>(y) + dy, s[y * kW + x]);
     return out;
 }
 
@@ -106,8 +112,10 @@ inline void referenceLine(Screen& s, long long x1, long long y1, long long x2, l
     for (long long k = kFrom; k <= kTo; ++k) {
         const long long u = u1 + step * k;
         const long long v = nearestMinor(v1, k, n, dv);
-        if (xMajor) plot(s, u, v, c);
-        else plot(s, v, u, c);
+        if (xMajor)
+            plot(s, u, v, c);
+        else
+            plot(s, v, u, c);
     }
 }
 

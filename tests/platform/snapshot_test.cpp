@@ -1,10 +1,10 @@
 // Snapshots: before every key read, by either service, the screen as the
 // user sees it goes to 0001.png, 0002.png, ...
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "dsview/platform/graphics.h"
@@ -23,7 +23,7 @@ bool exists(const std::string& path) {
 }
 
 std::string snapshotName(const std::string& dir, int k) {
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "/%04d.png", k);
     return dir + name;
 }
@@ -34,7 +34,9 @@ struct Seen {
     int bkColor;
 };
 
-Seen seenNow() { return Seen{capture(), getbkcolor()}; }
+Seen seenNow() {
+    return Seen{capture(), getbkcolor()};
+}
 
 void expectPngShows(const std::string& path, const Seen& seen) {
     SCOPED_TRACE(path);
@@ -100,7 +102,8 @@ TEST(Snapshots, SnapshotKIsTheScreenWhenKeyKWasRead) {
     closegraph();
 
     EXPECT_EQ(platform::snapshotCount(), 7);
-    for (int k = 1; k <= 7; ++k) expectPngShows(snapshotName(dir, k), seen[k - 1]);
+    for (int k = 1; k <= 7; ++k)
+        expectPngShows(snapshotName(dir, k), seen[k - 1]);
     EXPECT_FALSE(exists(snapshotName(dir, 8)));
 }
 

@@ -104,9 +104,8 @@ TEST_F(TextTest, WidthIsEightPerCharacterAndHeightEight) {
 TEST_F(TextTest, TextCutByAnEdgeIsTheOnScreenPartOfTheWholeText) {
     const char* text = "Wq|g#@";  // 48 x 8, ink in every column and row between them
     const Screen reference = textAt(300, 200, text);
-    const int moves[][2] = {{-301, 0}, {-303, 0}, {-308, 0},  {-340, 0},   {336, 0}, {290, 0},
-                            {339, 0},  {0, -203}, {0, -207},  {0, 276},    {0, 279}, {-305, -205},
-                            {335, 275}};
+    const int moves[][2] = {{-301, 0}, {-303, 0}, {-308, 0}, {-340, 0}, {336, 0},     {290, 0},  {339, 0},
+                            {0, -203}, {0, -207}, {0, 276},  {0, 279},  {-305, -205}, {335, 275}};
     for (const auto& m : moves) {
         SCOPED_TRACE("text at " + std::to_string(300 + m[0]) + "," + std::to_string(200 + m[1]));
         EXPECT_EQ(diff(shifted(reference, m[0], m[1]), textAt(300 + m[0], 200 + m[1], text)), "");
@@ -118,10 +117,17 @@ TEST_F(TextTest, TextOffTheScreenOrFarAwayDrawsNothing) {
     const struct {
         int x, y;
         bool longOneReaches;  // the 40000-pixel text would reach the screen from here
-    } places[] = {{-48, 100, true},       {640, 100, false},     {100, -8, false},
-                  {100, 480, false},      {-1000000, 100, false}, {INT_MIN, 100, false},
-                  {INT_MAX, 100, false},  {100, INT_MIN, false}, {100, INT_MAX, false},
-                  {INT_MIN, INT_MIN, false}, {INT_MAX - 3, INT_MAX - 3, false}};
+    } places[] = {{-48, 100, true},
+                  {640, 100, false},
+                  {100, -8, false},
+                  {100, 480, false},
+                  {-1000000, 100, false},
+                  {INT_MIN, 100, false},
+                  {INT_MAX, 100, false},
+                  {100, INT_MIN, false},
+                  {100, INT_MAX, false},
+                  {INT_MIN, INT_MIN, false},
+                  {INT_MAX - 3, INT_MAX - 3, false}};
     for (const auto& p : places) {
         SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
         EXPECT_EQ(count(textAt(p.x, p.y, "Wq|g#@"), RED), 0);
@@ -147,7 +153,8 @@ TEST_F(TextTest, SpecialCharactersHaveInkAndDifferentShapes) {
     auto inkIn = [](const Screen& s, int x0, int y0, int x1, int y1) {
         int n = 0;
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) n += at(s, x, y) == RED;
+            for (int x = x0; x <= x1; ++x)
+                n += at(s, x, y) == RED;
         return n;
     };
     EXPECT_GT(inkIn(shapes[2], 10, 10, 17, 11), inkIn(shapes[2], 10, 15, 17, 17));  // 24 up
