@@ -20,8 +20,9 @@ void rasterFillRect(Framebuffer& fb, int x1, int y1, int x2, int y2, std::uint8_
 
 // Filled polygon of n points (x, y pairs), closed from the last point back
 // to the first. Pixels sit at integer points, as line ends do: a pixel is
-// filled when its point lies inside or on the boundary (even-odd rule), so
-// the fill stays within edges drawn with rasterLine and meets them.
+// filled when its point lies inside (even-odd rule; points on an edge are
+// left to the outline), so the fill stays within edges drawn with
+// rasterLine and meets them without a gap.
 void rasterFillPolygon(Framebuffer& fb, int n, const int* points, std::uint8_t color);
 
 // Text in the 8x8 font with its top-left corner at (x, y); only the

@@ -65,6 +65,7 @@ TEST(ToStringInt, ExtremesOfEveryIntegerTypeInExactDecimal) {
     EXPECT_EQ(taken(ToString(0)), "0");
     EXPECT_EQ(taken(ToString(-1)), "-1");
     EXPECT_EQ(taken(ToString(42)), "42");
+    EXPECT_EQ(taken(ToString(-32768)), "-32768");
     EXPECT_EQ(taken(ToString(L::min())), std::to_string(L::min()));
     EXPECT_EQ(taken(ToString(L::max())), std::to_string(L::max()));
     EXPECT_EQ(taken(ToString(0L)), "0");
