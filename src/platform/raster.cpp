@@ -17,11 +17,26 @@ constexpr int kH = Framebuffer::kHeight;
 using i64 = long long;
 __extension__ typedef __int128 i128;  // products of 32-bit spans need 66 bits
 
-i128 floorDiv(i128 a, i128 b) {  // b > 0
+// floor(a / b) for b != 0; 64-bit division when the values allow, which
+// is several times cheaper than the 128-bit one.
+i128 floorDiv(i128 a, i128 b) {
+    if (b < 0) {
+        a = -a;
+        b = -b;
+    }
+    constexpr i128 k64 = static_cast<i128>(1) << 62;
+    if (a > -k64 && a < k64 && b < k64) {
+        const i64 a64 = static_cast<i64>(a), b64 = static_cast<i64>(b);
+        i64 q = a64 / b64;
+        if (a64 % b64 != 0 && a64 < 0) --q;
+        return q;
+    }
     i128 q = a / b;
     if ((a % b) != 0 && a < 0) --q;
     return q;
 }
+
+i128 ceilDiv(i128 a, i128 b) { return -floorDiv(-a, b); }
 
 inline void put(Framebuffer& fb, int x, int y, std::uint8_t c) { fb.pixels[y * kW + x] = c; }
 
@@ -56,39 +71,28 @@ void majorLine(Framebuffer& fb, i64 u1, i64 v1, i64 u2, i64 v2, bool xMajor, std
     if (u2 < 0 || u1 > uMax) return;
     if (std::max(v1, v2) < 0 || std::min(v1, v2) > vMax) return;
 
-    auto vAt = [&](i64 u) -> i64 {
-        return v1 + static_cast<i64>(floorDiv(static_cast<i128>(2) * dv * (u - u1) + du, static_cast<i128>(2) * du));
-    };
-
-    i64 lo = std::max<i64>(u1, 0);
-    i64 hi = std::min<i64>(u2, uMax);
-    // v is monotonic in u: narrow [lo, hi] to where 0 <= v <= vMax.
-    auto inside = [&](i64 v) { return v >= 0 && v <= vMax; };
-    if (!inside(vAt(lo)) || !inside(vAt(hi))) {
-        // First u in [lo, hi] with v on the near side of the far edge, and
-        // last one, by bisection on the monotonic v(u).
-        const bool rising = dv >= 0;
-        // lowest u with v >= 0 (rising) or v <= vMax (falling)
-        auto firstOk = [&](auto ok) {
-            i64 a = lo, b = hi + 1;
-            while (a < b) {
-                i64 m = a + (b - a) / 2;
-                if (ok(vAt(m))) b = m; else a = m + 1;
-            }
-            return a;
-        };
-        i64 start = rising ? firstOk([&](i64 v) { return v >= 0; })
-                           : firstOk([&](i64 v) { return v <= vMax; });
-        i64 stopPlusOne = rising ? firstOk([&](i64 v) { return v > vMax; })
-                                 : firstOk([&](i64 v) { return v < 0; });
-        lo = start;
-        hi = stopPlusOne - 1;
-        if (lo > hi) return;
-    }
-
-    // Step from lo with the remainder r of 2·dv·(u − u1) + du over 2·du.
     const i64 twoDu = 2 * du;
     const i64 twoDv = 2 * dv;
+    // v(u) >= k exactly when 2·dv·(u − u1) + du >= (k − v1)·2·du, so the u
+    // where the monotonic v(u) enters and leaves [0, vMax] follow by
+    // division, however far away the ends lie.
+    i128 from = std::max<i64>(u1, 0);
+    i128 to = std::min<i64>(u2, uMax);
+    const i128 enter0 = static_cast<i128>(-v1) * twoDu - du;            // v >= 0
+    const i128 enterPast = static_cast<i128>(vMax + 1 - v1) * twoDu - du;  // v >= vMax + 1
+    if (dv > 0) {
+        from = std::max(from, u1 + ceilDiv(enter0, twoDv));
+        to = std::min(to, u1 + ceilDiv(enterPast, twoDv) - 1);
+    } else if (dv < 0) {
+        // Falling: dividing by 2·dv < 0 turns the inequalities round.
+        from = std::max(from, u1 + floorDiv(enterPast, twoDv) + 1);
+        to = std::min(to, u1 + floorDiv(enter0, twoDv));
+    }
+    if (from > to) return;
+    const i64 lo = static_cast<i64>(from);
+    const i64 hi = static_cast<i64>(to);
+
+    // Step from lo with the remainder r of 2·dv·(u − u1) + du over 2·du.
     i128 num = static_cast<i128>(twoDv) * (lo - u1) + du;
     i128 q = floorDiv(num, twoDu);
     i64 v = v1 + static_cast<i64>(q);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "dsview/platform/graphics.h"
@@ -107,6 +108,38 @@ const LineCase kCrossingLines[] = {
 
 INSTANTIATE_TEST_SUITE_P(Crossing, LineCaseTest, ::testing::ValuesIn(kCrossingLines),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// Lines with ends at every scale, from beside the screen to the ends of
+// int, in a fixed pseudo-random table.
+TEST_F(LineTest, RandomLinesAtEveryScaleMatchTheExactLine) {
+    std::mt19937 rng(20240601);
+    const long long scales[] = {700, 5000, 1000000, 2147483647LL};
+    int crossing = 0;
+    for (int i = 0; i < 600; ++i) {
+        const long long scale = scales[i % 4];
+        std::uniform_int_distribution<long long> end(-scale, scale);
+        std::uniform_int_distribution<int> onScreen(0, 639);
+        // Half of them pass through a point of the screen.
+        long long x1 = end(rng), y1 = end(rng), x2 = end(rng), y2 = end(rng);
+        if (i % 2) {
+            const int px = onScreen(rng), py = onScreen(rng) % 480;
+            x2 = std::clamp(2LL * px - x1, -2147483648LL, 2147483647LL);
+            y2 = std::clamp(2LL * py - y1, -2147483648LL, 2147483647LL);
+        }
+        SCOPED_TRACE("line " + std::to_string(x1) + "," + std::to_string(y1) + " to " + std::to_string(x2) +
+                     "," + std::to_string(y2));
+        const Screen forward =
+            drawn(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2));
+        Screen want = blank();
+        referenceLine(want, x1, y1, x2, y2, YELLOW, false);
+        crossing += count(want, YELLOW) > 0;
+        ASSERT_EQ(diff(want, forward), "");
+        ASSERT_EQ(diff(forward, drawn(static_cast<int>(x2), static_cast<int>(y2), static_cast<int>(x1),
+                                      static_cast<int>(y1))),
+                  "");
+    }
+    EXPECT_GT(crossing, 250);
+}
 
 TEST_F(LineTest, FarHorizontalLineIsExactlyOneScreenWideRow) {
     const Screen s = drawn(-1000000, 5, 2000000, 5);
