@@ -140,3 +140,5 @@ void BM_TextCutAtLeftEdge(benchmark::State& state) {
 BENCHMARK(BM_TextCutAtLeftEdge)->Unit(benchmark::kNanosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -161,6 +161,14 @@ void configure(const Options& options) {
     s.configured = true;
 }
 
+void configureHeadless(std::vector<Key> keys, const std::string& snapshotDir) {
+    Options options;
+    options.backend = "headless";
+    options.snapshotDir = snapshotDir;
+    configure(options);
+    state().backend = std::make_unique<HeadlessBackend>(std::move(keys));
+}
+
 void configureFromEnvironment() {
     Options options;
     const char* backend = std::getenv("DSVIEW_BACKEND");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "dsview/platform/platform.h"
 #include "platform/backend.h"
@@ -20,6 +21,11 @@ void leaveGraphicsMode();
 // Writes the snapshot the user sees now (when snapshots are on), then waits
 // for the next key.
 Key takeKey();
+
+// For tests: the headless backend with exactly these keys, which the key
+// script cannot express (a character with an unusual scan code), and the
+// snapshot count from 0.
+void configureHeadless(std::vector<Key> keys, const std::string& snapshotDir);
 
 // The scan code that getch owes after the 0 of a key without a character;
 // -1 when it owes nothing.

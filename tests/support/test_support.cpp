@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "dsview/platform/graphics.h"
+#include "platform/platform_state.h"
 
 namespace {
 
@@ -46,6 +47,10 @@ void useHeadless(const std::string& keys, const std::string& snapshotDir) {
     options.keys = keys;
     options.snapshotDir = snapshotDir;
     platform::configure(options);
+}
+
+void useHeadlessKeys(const std::vector<platform::Key>& keys, const std::string& snapshotDir) {
+    platform::configureHeadless(keys, snapshotDir);
 }
 
 void enterGraphics() {

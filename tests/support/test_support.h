@@ -8,6 +8,7 @@
 
 #include "dsview/platform/platform.h"
 #include "dsview/platform/recorder.h"
+#include "platform/key.h"
 #include "platform/png_io.h"
 
 namespace dsview {
@@ -16,6 +17,10 @@ namespace testsupport {
 // Headless backend with this key script and snapshot directory (none when
 // empty); the snapshot count starts again from 0.
 void useHeadless(const std::string& keys = "", const std::string& snapshotDir = "");
+
+// Headless backend with exactly these keys (scan code and character), for
+// keys the script cannot name, such as character 27 with another scan code.
+void useHeadlessKeys(const std::vector<platform::Key>& keys, const std::string& snapshotDir = "");
 
 // Enters graphics mode (failing the test when it cannot).
 void enterGraphics();

@@ -1,0 +1,45 @@
+// The box of a doubly linked list node: back-pointer field, data field,
+// forward-pointer field. The start point is the data field's top-left
+// corner, one pointer field right of the box's left end.
+#pragma once
+
+#include <memory>
+
+#include "dsview/draw/dsslrect.h"
+
+namespace dsview {
+
+class DsDLRect : public DsSLRect {
+public:
+    // (startX, startY) is the top-left corner of the whole box.
+    DsDLRect(int startX, int startY, int height, const char* text, int minLen, int lineClr, int textClr);
+
+    // The back-pointer field, then the data and forward-pointer fields.
+    void Draw(int dispX, int dispY) const override;
+
+    // The whole width: m_NodeLen + 2 * height.
+    int GetLen() const { return DsSLRect::GetLen() + m_pPreLRect->GetLen(); }
+    // Centre x of the forward-pointer field (right end), where the arrow to
+    // the next node starts.
+    int GetLBackX() const { return m_pLRect->GetCenterX(); }
+    // Centre x of the back-pointer field (left end), where the arrow to the
+    // previous node starts.
+    int GetLForeX() const { return m_pPreLRect->GetCenterX(); }
+    // Levels of the forward and the backward arrows; all three fields share
+    // top and height.
+    int GetLUpY() const { return m_pPreLRect->GetUpY(); }
+    int GetLLowY() const { return m_pPreLRect->GetLowY(); }
+
+    // The null mark of the back-pointer field; the caller owns it.
+    DsText* SetPreLNull() const { return m_pPreLRect->SetNull(); }
+
+    // Moves the whole box by (dispX, dispY).
+    void ReSet(int dispX, int dispY);
+
+    const DsLinkRect& GetPreLinkRect() const { return *m_pPreLRect; }
+
+private:
+    std::unique_ptr<DsLinkRect> m_pPreLRect;
+};
+
+}  // namespace dsview

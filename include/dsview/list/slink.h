@@ -1,0 +1,35 @@
+// The view of a singly linked list: a head label with its pointer, one
+// two-field box per node joined by arrows, wrapped into rows, and an end
+// mark (the null mark, or an "H" arrow when the list is circular).
+#pragma once
+
+#include "dsview/list/listbase.h"
+#include "dsview/structures.h"
+
+namespace dsview {
+
+class DsSLRect;
+
+class SLink : public ListBase {
+public:
+    explicit SLink(const LNode* pHead);
+
+protected:
+    void GetImage() override;
+    void DrawStart() override;
+    int IsOverEdge(int pos) override;
+
+    void ArrowPos(DsSLRect* slNode, int& nArrStartX, int& nArrStartY);
+    // The connector from the end of a full row to the start of the next.
+    void NewLine(int nArrStartX, int nArrStartY);
+    // The mark of a list whose last node points back to the first.
+    void SetCircle(DsSLRect* last);
+    // The mark of a chain that runs back into box number targetNo (from 1),
+    // not the first: "#targetNo" behind the last box and above the target.
+    void SetLoop(DsSLRect* last, DsSLRect* target, int targetNo);
+
+private:
+    const LNode* pHead;
+};
+
+}  // namespace dsview

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds with warnings as errors and runs every test, then builds and runs
+# the suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup-deps.sh
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDSVIEW_WARNINGS_AS_ERRORS=ON
+cmake --build build/ci -j "$jobs"
+(cd build/ci && ctest --output-on-failure -j "$jobs")
+
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DDSVIEW_WARNINGS_AS_ERRORS=ON \
+      -DDSVIEW_SANITIZE=ON -DDSVIEW_BUILD_BENCHMARKS=OFF
+cmake --build build/sanitize -j "$jobs"
+(cd build/sanitize && ctest --output-on-failure -j "$jobs")
+
+echo "All tests passed (plain and sanitized builds)."

@@ -1,0 +1,60 @@
+#include "dsview/view/hint.h"
+
+#include "dsview/platform/graphics.h"
+
+namespace dsview {
+
+namespace {
+
+// The bar's symbols are one-character texts of the font.
+constexpr char kTriangle[] = {16, 0};
+constexpr char kArrowUp[] = {24, 0};
+constexpr char kArrowDown[] = {25, 0};
+constexpr char kArrowRight[] = {26, 0};
+constexpr char kArrowLeft[] = {27, 0};
+
+}  // namespace
+
+Hint::Hint(int left, int right, int bottom) {
+    hintRect.left = left;
+    hintRect.right = right;
+    hintRect.bottom = bottom;
+    hintRect.top = bottom - g_nTextHei - 6;
+    nCommandY = hintRect.top + 3;
+    nBkClr = BLUE;
+    nForeClr = WHITE;
+}
+
+void Hint::Draw(int moveHori, int moveVert) const {
+    setfillstyle(SOLID_FILL, nBkClr);
+    bar(hintRect.left, hintRect.top, hintRect.right, hintRect.bottom);
+    setcolor(nForeClr);
+    outtextxy(2, nCommandY, "Command:");
+    // The triangle covers the colon of "Command:".
+    outtextxy(textwidth("Command") + 4, nCommandY, kTriangle);
+    outtextxy(textwidth("COmmand") + 12, nCommandY, " option:O");
+
+    int x = hintRect.right - textwidth("Esc=Exit") - 2;
+    setcolor(RED);
+    outtextxy(x, nCommandY, "Esc");
+    setcolor(nForeClr);
+    outtextxy(x + textwidth("Esc"), nCommandY, "=Exit");
+    if (moveHori == 0 && moveVert == 0) return;
+
+    // Arrows from the right towards the left: "Keys:", up, down, left, right.
+    if (moveHori != 0) {
+        x -= textwidth(kArrowRight) - 3;
+        outtextxy(x, nCommandY, kArrowRight);
+        x -= textwidth(kArrowLeft);
+        outtextxy(x, nCommandY, kArrowLeft);
+    }
+    if (moveVert != 0) {
+        x -= textwidth(kArrowDown);
+        outtextxy(x, nCommandY, kArrowDown);
+        x -= textwidth(kArrowUp);
+        outtextxy(x, nCommandY, kArrowUp);
+    }
+    outtextxy(x - textwidth("Keys:"), nCommandY, "Keys:");
+}
+
+}  // namespace dsview
