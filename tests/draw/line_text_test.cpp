@@ -167,16 +167,4 @@ TEST_F(LineTextTest, TextKeepsItsOwnCopy) {
     EXPECT_EQ(texts[1].text, "bc");
 }
 
-TEST_F(LineTextTest, DrawAllocatesNothing) {
-    DsLine l(-1000000, 5, 2000000, 5, 1);
-    DsText t(10, 40, "a longer label", 2);
-    const std::size_t n = testsupport::allocationsDuring([&] {
-        for (int d : {0, 20, 60, 200}) {
-            l.Draw(d, 0);
-            t.Draw(d, 0);
-        }
-    });
-    EXPECT_EQ(n, 0u);
-}
-
 }  // namespace

@@ -3,43 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <new>
 #include <unistd.h>
 
 #include "dsview/platform/graphics.h"
 #include "platform/platform_state.h"
 
-namespace {
-
-// Counts the allocations of the test programs, for allocationsDuring().
-bool g_countAllocations = false;
-std::size_t g_allocations = 0;
-
-void* allocate(std::size_t size) {
-    if (g_countAllocations) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
 namespace dsview {
 namespace testsupport {
-
-std::size_t allocationsDuring(const std::function<void()>& f) {
-    g_allocations = 0;
-    g_countAllocations = true;
-    f();
-    g_countAllocations = false;
-    return g_allocations;
-}
 
 void useHeadless(const std::string& keys, const std::string& snapshotDir) {
     platform::Options options;

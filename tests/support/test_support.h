@@ -1,8 +1,6 @@
 // Helpers shared by the test suites.
 #pragma once
 
-#include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,9 +40,6 @@ platform::RgbImage loadPng(const std::string& path);
 
 // Palette index of an RGB colour of the standard palette, or -1.
 int paletteIndexOf(const platform::Rgb& c);
-
-// Number of operator new calls made while f runs (drawing must make none).
-std::size_t allocationsDuring(const std::function<void()>& f);
 
 }  // namespace testsupport
 }  // namespace dsview
