@@ -1,0 +1,89 @@
+# Keys typed into the real window reach the program with the PC scan codes
+# and characters, the window shows what the snapshots hold, and the
+# snapshots are those of a headless run with the same keys.
+source "$(dirname "$0")/lib/xvfb.bash"
+start_xvfb
+
+# sdl_run NAME KEYS KEYDEMO-ARGS...: types KEYS into the window, then Esc.
+# The window must be $SIZE (default 640x480).
+sdl_run() {
+    local name=$1 keys=$2
+    shift 2
+    mkdir -p "$WORK/$name"
+    run "$name" env DSVIEW_BACKEND=sdl DSVIEW_SNAPSHOTS="$WORK/$name" "$DSVIEW_BIN/keydemo" "$@"
+    find_window
+    local WIDTH HEIGHT SCREEN X Y WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    [ "${WIDTH}x$HEIGHT" = "${SIZE:-640x480}" ] || fail "$name: the window is ${WIDTH}x$HEIGHT"
+    "$XWIN" shows "$WID" "$WORK/$name/0001.png" || fail "$name: the window does not show the first snapshot"
+    # shellcheck disable=SC2086
+    xdotool key --delay 20 $keys
+    # Caps Lock alone is no key press for the program.
+    local typed
+    typed=$(echo "$keys" | tr ' ' '\n' | grep -cv -e '^Caps_Lock$' -e '^$')
+    wait_lines "$WORK/$name.out" "$typed"
+    local last
+    last=$(printf '%04d' $((typed + 1)))
+    "$XWIN" shows "$WID" "$WORK/$name/$last.png" || fail "$name: the window does not show snapshot $last"
+    xdotool key Escape
+    wait_exit "$PID" 5
+    [ "$RC" -eq 0 ] || fail "$name: keydemo exited with $RC: $(cat "$WORK/$name.err")"
+}
+
+headless_run() {
+    local name=$1 keys=$2
+    shift 2
+    DSVIEW_BACKEND=headless DSVIEW_KEYS="$keys" DSVIEW_SNAPSHOTS="$WORK/$name" "$DSVIEW_BIN/keydemo" "$@" \
+        >"$WORK/$name.out" || fail "$name: keydemo failed"
+}
+
+# The BIOS-style read: cursor keys, o and O, digits, Caps Lock with and
+# without Shift, punctuation, the editing keys.
+sdl_run bios "Up Down Left Right o shift+o 0 1 2 3 4 5 6 7 8 9 Caps_Lock o shift+o Caps_Lock minus \
+shift+slash Return KP_Enter Tab BackSpace space"
+expect_file "$WORK/bios.out" "key scan=72 char=0
+key scan=80 char=0
+key scan=75 char=0
+key scan=77 char=0
+key scan=24 char=111
+key scan=24 char=79
+key scan=11 char=48
+key scan=2 char=49
+key scan=3 char=50
+key scan=4 char=51
+key scan=5 char=52
+key scan=6 char=53
+key scan=7 char=54
+key scan=8 char=55
+key scan=9 char=56
+key scan=10 char=57
+key scan=24 char=79
+key scan=24 char=111
+key scan=12 char=45
+key scan=53 char=63
+key scan=28 char=13
+key scan=28 char=13
+key scan=15 char=9
+key scan=14 char=8
+key scan=57 char=32
+key scan=1 char=27"
+headless_run bios-headless "Up Down Left Right o O 0 1 2 3 4 5 6 7 8 9 O o - ? Enter Enter Tab Backspace Space Esc"
+cmp -s "$WORK/bios.out" "$WORK/bios-headless.out" || fail "the headless run read other keys"
+same_snapshots "$WORK/bios" "$WORK/bios-headless"
+
+# getch: a cursor key gives 0 and then its scan code.
+sdl_run getch "Up o shift+o 5 Return" --getch
+expect_file "$WORK/getch.out" "getch 0 72
+getch 111
+getch 79
+getch 53
+getch 13
+getch 27"
+headless_run getch-headless "Up o O 5 Enter Esc" --getch
+cmp -s "$WORK/getch.out" "$WORK/getch-headless.out" || fail "the headless getch run read other keys"
+same_snapshots "$WORK/getch" "$WORK/getch-headless"
+
+# A zoomed window shows every pixel as a square of whole pixels.
+DSVIEW_SCALE=2 SIZE=1280x960 sdl_run zoom "Right"
+
+echo "sdl keys: all checks passed"
