@@ -15,8 +15,10 @@ start_calls() {
     mkfifo "$WORK/$NAME.in"
     exec 4<>"$WORK/$NAME.in"
     mkdir -p "$WORK/$NAME"
-    DSVIEW_BACKEND=sdl DSVIEW_SNAPSHOTS="$WORK/$NAME" "$DSVIEW_TOOLS/displaycalls" 2 <"$WORK/$NAME.in" \
-        >"$WORK/$NAME.out" 2>"$WORK/$NAME.err" &
+    # A background job of a script starts with SIGINT ignored; a program
+    # run from a terminal does not.
+    env --default-signal=INT DSVIEW_BACKEND=sdl DSVIEW_SNAPSHOTS="$WORK/$NAME" "$DSVIEW_TOOLS/displaycalls" 2 \
+        <"$WORK/$NAME.in" >"$WORK/$NAME.out" 2>"$WORK/$NAME.err" &
     PID=$!
     BACKGROUND_PIDS+=("$PID")
 }
@@ -88,5 +90,14 @@ call 1 returned
 call 2 view 1 key 1 27
 call 2 returned"
 expect_windows "map unmap map unmap"
+
+# --- Ctrl+C during the console dialogue still ends the program. -------
+start_calls sigint
+find_window
+xdotool key Escape
+wait_lines "$WORK/sigint.out" 2
+kill -INT "$PID"
+wait_exit "$PID" 5
+[ "$RC" -eq 130 ] || fail "sigint: displaycalls exited with $RC, not killed by SIGINT"
 
 echo "sdl calls: all checks passed"

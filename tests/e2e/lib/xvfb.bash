@@ -59,6 +59,10 @@ start_xvfb() {
     [ -s "$numfile" ] || fail "Xvfb gave no display number within 10 s"
     export DISPLAY=":$(head -n1 "$numfile")"
     unset WAYLAND_DISPLAY
+    # In a sanitizer build, SDL's D-Bus connection and the X libraries it
+    # loads and unloads again leak a little at exit, out of our reach; the
+    # headless runs keep the leak check.
+    export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 }
 
 # Runs a program in the background: run NAME CMD... ; its output goes to
