@@ -17,6 +17,11 @@ sdl_run() {
     eval "$(xdotool getwindowgeometry --shell "$WID")"
     [ "${WIDTH}x$HEIGHT" = "${SIZE:-640x480}" ] || fail "$name: the window is ${WIDTH}x$HEIGHT"
     "$XWIN" shows "$WID" "$WORK/$name/0001.png" || fail "$name: the window does not show the first snapshot"
+    # Shown again (X keeps no copy of its contents), the window is drawn anew.
+    xdotool windowunmap --sync "$WID"
+    xdotool windowmap --sync "$WID"
+    xdotool windowfocus --sync "$WID"
+    "$XWIN" shows "$WID" "$WORK/$name/0001.png" || fail "$name: the window is not drawn again when exposed"
     # shellcheck disable=SC2086
     xdotool key --delay 20 $keys
     # Some keys (Caps Lock, a modifier alone) are no key press for the
