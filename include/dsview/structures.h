@@ -26,7 +26,9 @@ typedef BiTNode* BiTree;
 
 // ---- graphs ---------------------------------------------------------------
 
-enum GraphKind { DG = 0, DN = 1, UDG = 2, UDN = 3 };  // directed / undirected, graph / network
+// directed / undirected, graph / network. The fixed type makes every int a
+// valid value, so a record holding some other kind can still be read.
+enum GraphKind : int { DG = 0, DN = 1, UDG = 2, UDN = 3 };
 enum VisitedIf { unvisited = 0, visited = 1 };
 
 typedef int Status;  // 1 for success, 0 for failure

@@ -1,0 +1,34 @@
+// Traversal of a graph stored as an orthogonal list.
+#pragma once
+
+#include "dsview/graph/cgraphinfo.h"
+
+namespace dsview {
+
+// Arcs are the entering chains in vertex order, each from firstin along hlink:
+// a box in the chain of vertex i is the arc (tailvex, i). The out-chains
+// (firstout, tlink) and headvex are never read, so the chain that holds a box
+// decides its head. Every box is reported, whatever the kind.
+class CGraphInfo_OLGraph : public CGraphInfo {
+public:
+    explicit CGraphInfo_OLGraph(OLGraph& G);
+
+    GraphKind getGraphKind() const override;
+    int getVertexNum() const override;
+    int getArcNum() const override;
+    int settoFirstVertex() override;
+    int settoLastVertex() override;
+    int settoNextVertex() override;
+    int getCurrentVertex() const override;
+    int settoFirstArc() override;
+    int settoNextArc() override;
+    int settoLastArc() override;
+    INDEXPAIR getCurrentArc() const override;
+    int getCurArcWeight() const override;
+
+private:
+    const OLGraph* m_pOLGraph;
+    const ArcBox* m_pCurListNode;  // the box of the current arc
+};
+
+}  // namespace dsview
