@@ -48,7 +48,15 @@ void showGraphWith(const Graph& G) {
 
 }  // namespace
 
-void showGraph(const MGraph& G) { showGraphWith<dsview::CGraphInfo_MGraph>(G); }
-void showGraph(const ALGraph& G) { showGraphWith<dsview::CGraphInfo_ALGraph>(G); }
-void showGraph(const OLGraph& G) { showGraphWith<dsview::CGraphInfo_OLGraph>(G); }
-void showGraph(const AMLGraph& G) { showGraphWith<dsview::CGraphInfo_AMLGraph>(G); }
+void showGraph(const MGraph& G) {
+    showGraphWith<dsview::CGraphInfo_MGraph>(G);
+}
+void showGraph(const ALGraph& G) {
+    showGraphWith<dsview::CGraphInfo_ALGraph>(G);
+}
+void showGraph(const OLGraph& G) {
+    showGraphWith<dsview::CGraphInfo_OLGraph>(G);
+}
+void showGraph(const AMLGraph& G) {
+    showGraphWith<dsview::CGraphInfo_AMLGraph>(G);
+}

@@ -6,9 +6,10 @@
 //
 // With no option it builds all four forms in this order; with options, the
 // forms named, in the order named. Before each picture it writes the form's
-// name on standard output.
+// name on standard output. graph.png beside this file is what
+// `dsgraph --adjlist < network.txt` shows.
 //
-// Input, numbers separated by white space or line ends, "#" starting a
+// Input, in words separated by white space or line ends, "#" starting a
 // comment that runs to the end of the line:
 //
 //   kind n e              kind: DG, DN, UDG or UDN (or 0, 1, 2, 3);
@@ -38,14 +39,14 @@
 //                 Meant for undirected graphs: a directed kind shows each
 //                 edge as two opposite arrows.
 
+#include <dsview/dsview.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <dsview/dsview.h>
 
 namespace {
 
@@ -66,8 +67,12 @@ struct GraphInput {
     std::exit(1);
 }
 
-bool isNetwork(GraphKind kind) { return kind == DN || kind == UDN; }
-bool isDirected(GraphKind kind) { return kind == DG || kind == DN; }
+bool isNetwork(GraphKind kind) {
+    return kind == DN || kind == UDN;
+}
+bool isDirected(GraphKind kind) {
+    return kind == DG || kind == DN;
+}
 
 // The words of standard input, comments dropped.
 class Words {
@@ -119,7 +124,8 @@ GraphInput readGraph(std::istream& in) {
     const int e = words.number("the arc count");
     if (n < 0) fail("the vertex count must not be negative");
     if (e < 0) fail("the arc count must not be negative");
-    for (int i = 0; i < n; ++i) g.values.push_back(words.number("the value of vertex " + std::to_string(i)));
+    for (int i = 0; i < n; ++i)
+        g.values.push_back(words.number("the value of vertex " + std::to_string(i)));
     for (int k = 0; k < e; ++k) {
         const std::string arc = "arc " + std::to_string(k + 1);
         ArcInput a{};
@@ -158,7 +164,8 @@ MGraph createMGraph(const GraphInput& in) {
 }
 
 void destroyMGraph(MGraph& G) {
-    for (int i = 0; i < G.vexnum; ++i) delete[] G.arcs[i];
+    for (int i = 0; i < G.vexnum; ++i)
+        delete[] G.arcs[i];
     delete[] G.arcs;
     delete[] G.vexs;
     G = MGraph{};
@@ -177,7 +184,8 @@ ALGraph createALGraph(const GraphInput& in) {
     G.vexnum = static_cast<int>(in.values.size());
     G.arcnum = static_cast<int>(in.arcs.size());
     G.vertices = new VNode[G.vexnum];
-    for (int i = 0; i < G.vexnum; ++i) G.vertices[i] = VNode{in.values[i], nullptr};
+    for (int i = 0; i < G.vexnum; ++i)
+        G.vertices[i] = VNode{in.values[i], nullptr};
     for (const ArcInput& a : in.arcs) {
         insertArcNode(G.vertices[a.u], a.v, a.w);
         if (!isDirected(in.kind)) insertArcNode(G.vertices[a.v], a.u, a.w);
@@ -206,7 +214,8 @@ OLGraph createOLGraph(const GraphInput& in) {
     G.vexnum = static_cast<int>(in.values.size());
     G.arcnum = static_cast<int>(in.arcs.size());
     G.xlist = new VexNode[G.vexnum];
-    for (int i = 0; i < G.vexnum; ++i) G.xlist[i] = VexNode{in.values[i], nullptr, nullptr};
+    for (int i = 0; i < G.vexnum; ++i)
+        G.xlist[i] = VexNode{in.values[i], nullptr, nullptr};
     for (const ArcInput& a : in.arcs) {
         ArcBox* p = new ArcBox{a.u, a.v, G.xlist[a.v].firstin, G.xlist[a.u].firstout, a.w};
         G.xlist[a.v].firstin = p;
@@ -237,7 +246,8 @@ AMLGraph createAMLGraph(const GraphInput& in) {
     G.vexnum = static_cast<int>(in.values.size());
     G.edgenum = static_cast<int>(in.arcs.size());
     G.adjmulist = new VexBox[G.vexnum];
-    for (int i = 0; i < G.vexnum; ++i) G.adjmulist[i] = VexBox{in.values[i], nullptr};
+    for (int i = 0; i < G.vexnum; ++i)
+        G.adjmulist[i] = VexBox{in.values[i], nullptr};
     for (const ArcInput& a : in.arcs) {
         EBox* p = new EBox{unvisited, a.u, a.v, G.adjmulist[a.u].firstedge, G.adjmulist[a.v].firstedge, a.w};
         G.adjmulist[a.u].firstedge = p;
@@ -255,7 +265,8 @@ void destroyAMLGraph(AMLGraph& G) {
             if (p->ivex == i) boxes.push_back(p);
         }
     }
-    for (EBox* p : boxes) delete p;
+    for (EBox* p : boxes)
+        delete p;
     delete[] G.adjmulist;
     G = AMLGraph{};
 }
@@ -307,18 +318,24 @@ int main(int argc, char** argv) {
     std::vector<Form> forms;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--matrix") forms.push_back(Form::Matrix);
-        else if (arg == "--adjlist") forms.push_back(Form::AdjList);
-        else if (arg == "--orthogonal") forms.push_back(Form::Orthogonal);
-        else if (arg == "--multilist") forms.push_back(Form::Multilist);
+        if (arg == "--matrix")
+            forms.push_back(Form::Matrix);
+        else if (arg == "--adjlist")
+            forms.push_back(Form::AdjList);
+        else if (arg == "--orthogonal")
+            forms.push_back(Form::Orthogonal);
+        else if (arg == "--multilist")
+            forms.push_back(Form::Multilist);
         else {
-            std::fprintf(stderr, "usage: dsgraph [--matrix] [--adjlist] [--orthogonal] [--multilist] < graph.txt\n");
+            std::fprintf(stderr,
+                         "usage: dsgraph [--matrix] [--adjlist] [--orthogonal] [--multilist] < graph.txt\n");
             return 2;
         }
     }
     if (forms.empty()) forms = {Form::Matrix, Form::AdjList, Form::Orthogonal, Form::Multilist};
 
     const GraphInput in = readGraph(std::cin);
-    for (Form form : forms) showAs(form, in);
+    for (Form form : forms)
+        showAs(form, in);
     return 0;
 }

@@ -59,7 +59,9 @@ CGraph::CGraph(CGraphInfo* pInfo, SkippedArcs* skipped)
 
 CGraph::~CGraph() = default;
 
-int CGraph::vertexCount() const { return std::max(m_pInfo->getVertexNum(), 0); }
+int CGraph::vertexCount() const {
+    return std::max(m_pInfo->getVertexNum(), 0);
+}
 
 void CGraph::setRadius() {
     const int n = vertexCount();
@@ -68,7 +70,8 @@ void CGraph::setRadius() {
     } else {
         // The halving truncates before the floating part.
         const double r = (GraphNodeDistance / 2) / std::sin(kFull / n);
-        m_nRadius = truncated(std::clamp(r, -static_cast<double>(kMaxRadius), static_cast<double>(kMaxRadius)));
+        m_nRadius =
+            truncated(std::clamp(r, -static_cast<double>(kMaxRadius), static_cast<double>(kMaxRadius)));
     }
     if (m_nRadius < UserDefinedRadius) m_nRadius = UserDefinedRadius;
     m_nRadius = std::clamp(m_nRadius, -kMaxRadius, kMaxRadius);
@@ -97,7 +100,8 @@ void CGraph::setRectCenter() {
         } else if (a == kQuarter) {
             p = Point{x0 - m_nRadius, y0 + m_nRadius};
         } else if (a < kHalf) {
-            p = Point{truncated(x0 - R * std::cos(a - kQuarter)), truncated(y0 + R * (1 + std::sin(a - kQuarter)))};
+            p = Point{truncated(x0 - R * std::cos(a - kQuarter)),
+                      truncated(y0 + R * (1 + std::sin(a - kQuarter)))};
         } else if (a == kHalf) {
             p = Point{x0, y0 + 2 * m_nRadius};
         } else if (a < kThreeQuarters) {

@@ -32,7 +32,9 @@ namespace {
 
 using Matrix = std::vector<std::vector<int>>;
 
-Matrix zeros(int n) { return Matrix(static_cast<std::size_t>(n), std::vector<int>(static_cast<std::size_t>(n), 0)); }
+Matrix zeros(int n) {
+    return Matrix(static_cast<std::size_t>(n), std::vector<int>(static_cast<std::size_t>(n), 0));
+}
 
 // Centre of a vertex box as drawn.
 Point boxCentre(const DsGraphNode& box) {
@@ -66,7 +68,8 @@ protected:
             ASSERT_NE(box, nullptr) << "drawable " << i << " is not a vertex box";
             EXPECT_EQ(boxCentre(*box), view.nodeCenters()[static_cast<std::size_t>(i)]) << "vertex " << i;
             EXPECT_STREQ(box->GetText().GetText(), std::to_string(vertexValue(i)).c_str()) << "vertex " << i;
-            EXPECT_EQ(box->getArcLinkPoint(), view.linkPoints()[static_cast<std::size_t>(i)]) << "vertex " << i;
+            EXPECT_EQ(box->getArcLinkPoint(), view.linkPoints()[static_cast<std::size_t>(i)])
+                << "vertex " << i;
         }
     }
 
@@ -86,7 +89,9 @@ struct LayoutCase {
     Point centre;
     std::vector<Point> centres;  // empty where only the radius is known
 };
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LayoutTest : public CGraphTest, public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -117,7 +122,9 @@ TEST_P(LayoutTest, PlacesTheVerticesOnTheCircle) {
     expectBoxes(view, c.n);
 }
 
-std::vector<Point> allOn(int n, Point p) { return std::vector<Point>(static_cast<std::size_t>(n), p); }
+std::vector<Point> allOn(int n, Point p) {
+    return std::vector<Point>(static_cast<std::size_t>(n), p);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Graphs, LayoutTest,
@@ -125,20 +132,43 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"one", 1, 250, 0, 20, 30, 70, {110, 120}, {{110, 50}}},
         LayoutCase{"two", 2, 250, 0, 20, 30, 70, {110, 120}, {{110, 50}, {110, 190}}},
         LayoutCase{"three", 3, 250, 0, 20, 30, 144, {184, 194}, {{184, 50}, {59, 266}, {308, 265}}},
-        LayoutCase{"four", 4, 250, 0, 20, 30, 125, {165, 175}, {{165, 50}, {40, 175}, {165, 300}, {290, 175}}},
+        LayoutCase{
+            "four", 4, 250, 0, 20, 30, 125, {165, 175}, {{165, 50}, {40, 175}, {165, 300}, {290, 175}}},
         LayoutCase{"five", 5, 250, 0, 20, 30, 131, {171, 181}, {}},
-        LayoutCase{"six", 6, 250, 0, 20, 30, 144, {184, 194},
+        LayoutCase{"six",
+                   6,
+                   250,
+                   0,
+                   20,
+                   30,
+                   144,
+                   {184, 194},
                    {{184, 50}, {59, 122}, {59, 266}, {184, 337}, {308, 265}, {308, 122}}},
         LayoutCase{"seven", 7, 250, 0, 20, 30, 159, {199, 209}, {}},
-        LayoutCase{"eight", 8, 250, 0, 20, 30, 176, {216, 226},
-                   {{216, 50}, {91, 101}, {40, 226}, {91, 350}, {216, 402}, {340, 350}, {392, 226}, {340, 101}}},
+        LayoutCase{
+            "eight",
+            8,
+            250,
+            0,
+            20,
+            30,
+            176,
+            {216, 226},
+            {{216, 50}, {91, 101}, {40, 226}, {91, 350}, {216, 402}, {340, 350}, {392, 226}, {340, 101}}},
         LayoutCase{"nine", 9, 250, 0, 20, 30, 194, {234, 244}, {}},
         LayoutCase{"ten", 10, 250, 0, 20, 30, 212, {252, 262}, {}},
         LayoutCase{"eleven", 11, 250, 0, 20, 30, 231, {271, 281}, {}},
         LayoutCase{"twelve", 12, 250, 0, 20, 30, 249, {289, 299}, {}},
         LayoutCase{"twenty", 20, 250, 0, 20, 30, 404, {444, 454}, {}},
         // The smallest radius raises a smaller computed one and leaves a larger one.
-        LayoutCase{"fourWithRadius200", 4, 250, 200, 20, 30, 200, {240, 250},
+        LayoutCase{"fourWithRadius200",
+                   4,
+                   250,
+                   200,
+                   20,
+                   30,
+                   200,
+                   {240, 250},
                    {{240, 50}, {40, 250}, {240, 450}, {440, 250}}},
         LayoutCase{"fourWithRadius100", 4, 250, 100, 20, 30, 125, {165, 175}, {}},
         LayoutCase{"twoWithRadius200", 2, 250, 200, 20, 30, 200, {240, 250}, {{240, 50}, {240, 450}}},
@@ -146,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"fourDistance251", 4, 251, 0, 20, 30, 125, {165, 175}, {}},
         LayoutCase{"distanceZero", 5, 0, 0, 20, 30, 0, {40, 50}, allOn(5, {40, 50})},
         LayoutCase{"distanceNegative", 3, -250, 0, 20, 30, 0, {40, 50}, allOn(3, {40, 50})},
-        LayoutCase{"margins", 4, 250, 0, 50, 10, 125, {195, 155}, {{195, 30}, {70, 155}, {195, 280}, {320, 155}}}),
+        LayoutCase{
+            "margins", 4, 250, 0, 50, 10, 125, {195, 155}, {{195, 30}, {70, 155}, {195, 280}, {320, 155}}}),
     CaseName{});
 
 // ---- arcs -----------------------------------------------------------------
@@ -158,7 +189,9 @@ struct ArcCase {
     std::vector<Arc> arcs;  // what the view must draw, in this order
     const std::type_info* type;
 };
-void PrintTo(const ArcCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ArcCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ArcTest : public CGraphTest, public ::testing::WithParamInterface<ArcCase> {};
 
@@ -214,7 +247,8 @@ TEST_P(ArcTest, OneDrawableAnArcAfterTheBoxes) {
             const std::string weight = std::to_string(c.arcs[k].weight);
             EXPECT_EQ(labels[0].text, weight);
             const int len = static_cast<int>(weight.size());
-            EXPECT_EQ(labels[0].args, (std::vector<int>{(from.x + to.x) / 2 - len * 8 / 2, (from.y + to.y) / 2 - 4}));
+            EXPECT_EQ(labels[0].args,
+                      (std::vector<int>{(from.x + to.x) / 2 - len * 8 / 2, (from.y + to.y) / 2 - 4}));
             EXPECT_EQ(labels[0].color, YELLOW);
         }
     }
@@ -224,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ArcTest,
                          ::testing::Values(ArcCase{"DG", DG, kDirected, kDirectedArcs, &typeid(DsArrow)},
                                            ArcCase{"DN", DN, kDirected, kDirectedArcs, &typeid(DsTextArrow)},
                                            ArcCase{"UDG", UDG, kUndirected, kUndirectedArcs, &typeid(DsLine)},
-                                           ArcCase{"UDN", UDN, kUndirected, kUndirectedArcs, &typeid(DsTextLine)}),
+                                           ArcCase{"UDN", UDN, kUndirected, kUndirectedArcs,
+                                                   &typeid(DsTextLine)}),
                          CaseName{});
 
 // Arcs both ways between two vertices lie on one segment, heads at both
@@ -265,7 +300,9 @@ struct BoxesOnlyCase {
     GraphKind kind;
     int arcnum;
 };
-void PrintTo(const BoxesOnlyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BoxesOnlyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BoxesOnlyTest : public CGraphTest, public ::testing::WithParamInterface<BoxesOnlyCase> {};
 
@@ -304,8 +341,9 @@ TEST_F(CGraphTest, ArcsToMissingVerticesAreSkippedAndReportedOnce) {
                                                      {link[2].x, link[2].y, link[3].x, link[3].y}};
         testsupport::enterGraphics();
         for (std::size_t k = 0; k < 3; ++k) {
-            EXPECT_EQ(typeid(*all[5 + k]), typeid(DsArrow));
-            const std::vector<DrawOp> lines = testsupport::opsNamed(drawOps(*all[5 + k]), "line");
+            const DsSrc& arc = *all[5 + k];
+            EXPECT_EQ(typeid(arc), typeid(DsArrow));
+            const std::vector<DrawOp> lines = testsupport::opsNamed(drawOps(arc), "line");
             ASSERT_EQ(lines.size(), 1u);
             EXPECT_EQ(lines[0].args, expected[k]) << "arc " << k;
         }

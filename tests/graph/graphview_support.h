@@ -15,8 +15,12 @@
 
 namespace dsview {
 
-inline bool operator==(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; }
-inline std::ostream& operator<<(std::ostream& os, const Point& p) { return os << "(" << p.x << ", " << p.y << ")"; }
+inline bool operator==(const Point& a, const Point& b) {
+    return a.x == b.x && a.y == b.y;
+}
+inline std::ostream& operator<<(std::ostream& os, const Point& p) {
+    return os << "(" << p.x << ", " << p.y << ")";
+}
 
 namespace graphtest {
 
@@ -34,7 +38,8 @@ public:
     // The drawables in drawing order.
     std::vector<const DsSrc*> drawables() {
         std::vector<const DsSrc*> out;
-        srcList.forEach([](const PDsSrc& src, void* extra) { static_cast<std::vector<const DsSrc*>*>(extra)->push_back(src); },
+        srcList.forEach([](const PDsSrc& src,
+                           void* extra) { static_cast<std::vector<const DsSrc*>*>(extra)->push_back(src); },
                         &out);
         return out;
     }
@@ -44,10 +49,12 @@ public:
 class GraphSettingsGuard {
 public:
     GraphSettingsGuard() {
-        for (int i = 0; i < kCount; ++i) m_Saved[i] = *refs()[i];
+        for (int i = 0; i < kCount; ++i)
+            m_Saved[i] = *refs()[i];
     }
     ~GraphSettingsGuard() {
-        for (int i = 0; i < kCount; ++i) *refs()[i] = m_Saved[i];
+        for (int i = 0; i < kCount; ++i)
+            *refs()[i] = m_Saved[i];
     }
     GraphSettingsGuard(const GraphSettingsGuard&) = delete;
     GraphSettingsGuard& operator=(const GraphSettingsGuard&) = delete;
@@ -55,9 +62,10 @@ public:
 private:
     static constexpr int kCount = 9;
     static int* const* refs() {
-        static int* const r[kCount] = {&DsConfig::lineClr,   &DsConfig::textClr,           &DsConfig::nodeMinLen,
-                                       &WinView::m_BkClr,    &WinView::leftMargin,         &WinView::rightMargin,
-                                       &WinView::topMargin,  &CGraph::GraphNodeDistance, &CGraph::UserDefinedRadius};
+        static int* const r[kCount] = {
+            &DsConfig::lineClr,  &DsConfig::textClr,         &DsConfig::nodeMinLen,
+            &WinView::m_BkClr,   &WinView::leftMargin,       &WinView::rightMargin,
+            &WinView::topMargin, &CGraph::GraphNodeDistance, &CGraph::UserDefinedRadius};
         return r;
     }
     int m_Saved[kCount];

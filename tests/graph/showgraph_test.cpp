@@ -77,14 +77,17 @@ std::vector<std::vector<DrawOp>> pictures(const std::vector<DrawOp>& ops) {
 
 std::vector<std::vector<int>> rectangles(const std::vector<DrawOp>& picture) {
     std::vector<std::vector<int>> out;
-    for (const DrawOp& op : testsupport::opsNamed(picture, "rectangle")) out.push_back(op.args);
+    for (const DrawOp& op : testsupport::opsNamed(picture, "rectangle"))
+        out.push_back(op.args);
     return out;
 }
 
 // The same picture regardless of drawing order.
-std::vector<std::tuple<std::string, std::vector<int>, std::string>> sorted(const std::vector<DrawOp>& picture) {
+std::vector<std::tuple<std::string, std::vector<int>, std::string>> sorted(
+    const std::vector<DrawOp>& picture) {
     std::vector<std::tuple<std::string, std::vector<int>, std::string>> out;
-    for (const DrawOp& op : picture) out.emplace_back(op.name, op.args, op.text);
+    for (const DrawOp& op : picture)
+        out.emplace_back(op.name, op.args, op.text);
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -96,7 +99,9 @@ struct RefusedCase {
     std::function<void(int vexnum)> show;  // shows a graph whose arrays hold data
     int vexnum;
 };
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RefusedTest : public ShowGraphTest, public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -194,16 +199,19 @@ TEST_F(ShowGraphTest, DialogSettingsShapeTheRebuiltView) {
 
     std::vector<std::string> rows;
     for (const DrawOp& op : testsupport::opsNamed(ops, "outtextxy"))
-        if (op.args == std::vector<int>{55, 194} || op.args == std::vector<int>{55, 212}) rows.push_back(op.text);
+        if (op.args == std::vector<int>{55, 194} || op.args == std::vector<int>{55, 212})
+            rows.push_back(op.text);
     EXPECT_EQ(rows, (std::vector<std::string>{"Graph Vertex Node distance:", "Graph Circle Radius:"}));
 
     const auto views = pictures(ops);
     ASSERT_EQ(views.size(), 2u);
     // Radius 125 around (165, 175), then 250 around (290, 300).
-    EXPECT_EQ(rectangles(views[0]), (std::vector<std::vector<int>>{
-                                        {150, 44, 180, 56}, {25, 169, 55, 181}, {150, 294, 180, 306}, {275, 169, 305, 181}}));
-    EXPECT_EQ(rectangles(views[1]), (std::vector<std::vector<int>>{
-                                        {275, 44, 305, 56}, {25, 294, 55, 306}, {275, 544, 305, 556}, {525, 294, 555, 306}}));
+    EXPECT_EQ(rectangles(views[0]),
+              (std::vector<std::vector<int>>{
+                  {150, 44, 180, 56}, {25, 169, 55, 181}, {150, 294, 180, 306}, {275, 169, 305, 181}}));
+    EXPECT_EQ(rectangles(views[1]),
+              (std::vector<std::vector<int>>{
+                  {275, 44, 305, 56}, {25, 294, 55, 306}, {275, 544, 305, 556}, {525, 294, 555, 306}}));
     EXPECT_EQ(testsupport::opsNamed(views[1], "line").size(), 4u);
 }
 
