@@ -9,13 +9,25 @@ CGraphInfo_ALGraph::CGraphInfo_ALGraph(ALGraph& G) : m_pALGraph(&G), m_pCurListN
     if (n > 0) m_pCurListNode = m_pALGraph->vertices[0].firstarc;
 }
 
-GraphKind CGraphInfo_ALGraph::getGraphKind() const { return m_pALGraph->kind; }
-int CGraphInfo_ALGraph::getVertexNum() const { return m_pALGraph->vexnum; }
-int CGraphInfo_ALGraph::getArcNum() const { return m_pALGraph->arcnum; }
+GraphKind CGraphInfo_ALGraph::getGraphKind() const {
+    return m_pALGraph->kind;
+}
+int CGraphInfo_ALGraph::getVertexNum() const {
+    return m_pALGraph->vexnum;
+}
+int CGraphInfo_ALGraph::getArcNum() const {
+    return m_pALGraph->arcnum;
+}
 
-int CGraphInfo_ALGraph::settoFirstVertex() { return moveToFirstVertex(getVertexNum()); }
-int CGraphInfo_ALGraph::settoLastVertex() { return moveToLastVertex(getVertexNum()); }
-int CGraphInfo_ALGraph::settoNextVertex() { return moveToNextVertex(getVertexNum()); }
+int CGraphInfo_ALGraph::settoFirstVertex() {
+    return moveToFirstVertex(getVertexNum());
+}
+int CGraphInfo_ALGraph::settoLastVertex() {
+    return moveToLastVertex(getVertexNum());
+}
+int CGraphInfo_ALGraph::settoNextVertex() {
+    return moveToNextVertex(getVertexNum());
+}
 
 int CGraphInfo_ALGraph::getCurrentVertex() const {
     if (!onVertex(getVertexNum())) return 0;
@@ -90,7 +102,8 @@ int CGraphInfo_ALGraph::settoLastArc() {
         for (int i = n - 1; i >= 0; --i) {
             const ArcNode* p = m_pALGraph->vertices[i].firstarc;
             if (p == nullptr) continue;
-            while (p->nextarc != nullptr) p = p->nextarc;
+            while (p->nextarc != nullptr)
+                p = p->nextarc;
             m_pCurListNode = p;
             m_stCurrentArcIndex = INDEXPAIR{i, p->adj};
             return 1;
@@ -114,7 +127,9 @@ int CGraphInfo_ALGraph::settoLastArc() {
     return 0;
 }
 
-INDEXPAIR CGraphInfo_ALGraph::getCurrentArc() const { return m_stCurrentArcIndex; }
+INDEXPAIR CGraphInfo_ALGraph::getCurrentArc() const {
+    return m_stCurrentArcIndex;
+}
 
 int CGraphInfo_ALGraph::getCurArcWeight() const {
     return m_pCurListNode != nullptr ? m_pCurListNode->weight : 0;

@@ -11,10 +11,14 @@ const EBOX* nextInChain(const EBOX* e, int v) {
     return nullptr;
 }
 
-bool isLoop(const EBOX* e, int v) { return e->ivex == v && e->jvex == v; }
+bool isLoop(const EBOX* e, int v) {
+    return e->ivex == v && e->jvex == v;
+}
 
 // The end of e that is not v.
-int otherEnd(const EBOX* e, int v) { return e->ivex != v ? e->ivex : e->jvex; }
+int otherEnd(const EBOX* e, int v) {
+    return e->ivex != v ? e->ivex : e->jvex;
+}
 
 }  // namespace
 
@@ -25,13 +29,25 @@ CGraphInfo_AMLGraph::CGraphInfo_AMLGraph(AMLGraph& G) : m_pAMLGraph(&G), m_pCurL
     if (n > 0) m_pCurListNode = m_pAMLGraph->adjmulist[0].firstedge;
 }
 
-GraphKind CGraphInfo_AMLGraph::getGraphKind() const { return m_pAMLGraph->kind; }
-int CGraphInfo_AMLGraph::getVertexNum() const { return m_pAMLGraph->vexnum; }
-int CGraphInfo_AMLGraph::getArcNum() const { return m_pAMLGraph->edgenum; }
+GraphKind CGraphInfo_AMLGraph::getGraphKind() const {
+    return m_pAMLGraph->kind;
+}
+int CGraphInfo_AMLGraph::getVertexNum() const {
+    return m_pAMLGraph->vexnum;
+}
+int CGraphInfo_AMLGraph::getArcNum() const {
+    return m_pAMLGraph->edgenum;
+}
 
-int CGraphInfo_AMLGraph::settoFirstVertex() { return moveToFirstVertex(getVertexNum()); }
-int CGraphInfo_AMLGraph::settoLastVertex() { return moveToLastVertex(getVertexNum()); }
-int CGraphInfo_AMLGraph::settoNextVertex() { return moveToNextVertex(getVertexNum()); }
+int CGraphInfo_AMLGraph::settoFirstVertex() {
+    return moveToFirstVertex(getVertexNum());
+}
+int CGraphInfo_AMLGraph::settoLastVertex() {
+    return moveToLastVertex(getVertexNum());
+}
+int CGraphInfo_AMLGraph::settoNextVertex() {
+    return moveToNextVertex(getVertexNum());
+}
 
 int CGraphInfo_AMLGraph::getCurrentVertex() const {
     if (!onVertex(getVertexNum())) return 0;
@@ -92,7 +108,8 @@ int CGraphInfo_AMLGraph::settoLastArc() {
         m_stCurrentArcIndex.first = i;
         const EBOX* e = m_pAMLGraph->adjmulist[i].firstedge;
         if (e == nullptr) continue;
-        for (const EBOX* next = nextInChain(e, i); next != nullptr; next = nextInChain(e, i)) e = next;
+        while (const EBOX* next = nextInChain(e, i))
+            e = next;
         m_pCurListNode = e;
         if (!isLoop(e, i)) {
             m_stCurrentArcIndex.second = otherEnd(e, i);
@@ -103,7 +120,9 @@ int CGraphInfo_AMLGraph::settoLastArc() {
     return 0;
 }
 
-INDEXPAIR CGraphInfo_AMLGraph::getCurrentArc() const { return m_stCurrentArcIndex; }
+INDEXPAIR CGraphInfo_AMLGraph::getCurrentArc() const {
+    return m_stCurrentArcIndex;
+}
 
 int CGraphInfo_AMLGraph::getCurArcWeight() const {
     return m_pCurListNode != nullptr ? m_pCurListNode->weight : 0;

@@ -4,8 +4,12 @@ namespace dsview {
 
 namespace {
 
-bool isDirected(GraphKind kind) { return kind == DG || kind == DN; }
-bool isUndirected(GraphKind kind) { return kind == UDG || kind == UDN; }
+bool isDirected(GraphKind kind) {
+    return kind == DG || kind == DN;
+}
+bool isUndirected(GraphKind kind) {
+    return kind == UDG || kind == UDN;
+}
 
 }  // namespace
 
@@ -49,13 +53,25 @@ CGraphInfo_MGraph::CGraphInfo_MGraph(MGraph& G) : m_pMGraph(&G) {
     }
 }
 
-GraphKind CGraphInfo_MGraph::getGraphKind() const { return m_pMGraph->kind; }
-int CGraphInfo_MGraph::getVertexNum() const { return m_pMGraph->vexnum; }
-int CGraphInfo_MGraph::getArcNum() const { return m_pMGraph->arcnum; }
+GraphKind CGraphInfo_MGraph::getGraphKind() const {
+    return m_pMGraph->kind;
+}
+int CGraphInfo_MGraph::getVertexNum() const {
+    return m_pMGraph->vexnum;
+}
+int CGraphInfo_MGraph::getArcNum() const {
+    return m_pMGraph->arcnum;
+}
 
-int CGraphInfo_MGraph::settoFirstVertex() { return moveToFirstVertex(getVertexNum()); }
-int CGraphInfo_MGraph::settoLastVertex() { return moveToLastVertex(getVertexNum()); }
-int CGraphInfo_MGraph::settoNextVertex() { return moveToNextVertex(getVertexNum()); }
+int CGraphInfo_MGraph::settoFirstVertex() {
+    return moveToFirstVertex(getVertexNum());
+}
+int CGraphInfo_MGraph::settoLastVertex() {
+    return moveToLastVertex(getVertexNum());
+}
+int CGraphInfo_MGraph::settoNextVertex() {
+    return moveToNextVertex(getVertexNum());
+}
 
 int CGraphInfo_MGraph::getCurrentVertex() const {
     if (!onVertex(getVertexNum())) return 0;  // a graph without vertices has no vexs to read
@@ -104,7 +120,9 @@ int CGraphInfo_MGraph::settoLastArc() {
     return 1;
 }
 
-INDEXPAIR CGraphInfo_MGraph::getCurrentArc() const { return m_stCurrentArcIndex; }
+INDEXPAIR CGraphInfo_MGraph::getCurrentArc() const {
+    return m_stCurrentArcIndex;
+}
 
 int CGraphInfo_MGraph::getCurArcWeight() const {
     if (!onArc(getVertexNum())) return 0;  // e.g. a fresh cursor at (vexnum, vexnum)

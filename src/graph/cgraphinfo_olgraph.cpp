@@ -9,13 +9,25 @@ CGraphInfo_OLGraph::CGraphInfo_OLGraph(OLGraph& G) : m_pOLGraph(&G), m_pCurListN
     if (n > 0) m_pCurListNode = m_pOLGraph->xlist[0].firstin;
 }
 
-GraphKind CGraphInfo_OLGraph::getGraphKind() const { return m_pOLGraph->kind; }
-int CGraphInfo_OLGraph::getVertexNum() const { return m_pOLGraph->vexnum; }
-int CGraphInfo_OLGraph::getArcNum() const { return m_pOLGraph->arcnum; }
+GraphKind CGraphInfo_OLGraph::getGraphKind() const {
+    return m_pOLGraph->kind;
+}
+int CGraphInfo_OLGraph::getVertexNum() const {
+    return m_pOLGraph->vexnum;
+}
+int CGraphInfo_OLGraph::getArcNum() const {
+    return m_pOLGraph->arcnum;
+}
 
-int CGraphInfo_OLGraph::settoFirstVertex() { return moveToFirstVertex(getVertexNum()); }
-int CGraphInfo_OLGraph::settoLastVertex() { return moveToLastVertex(getVertexNum()); }
-int CGraphInfo_OLGraph::settoNextVertex() { return moveToNextVertex(getVertexNum()); }
+int CGraphInfo_OLGraph::settoFirstVertex() {
+    return moveToFirstVertex(getVertexNum());
+}
+int CGraphInfo_OLGraph::settoLastVertex() {
+    return moveToLastVertex(getVertexNum());
+}
+int CGraphInfo_OLGraph::settoNextVertex() {
+    return moveToNextVertex(getVertexNum());
+}
 
 int CGraphInfo_OLGraph::getCurrentVertex() const {
     if (!onVertex(getVertexNum())) return 0;
@@ -68,7 +80,8 @@ int CGraphInfo_OLGraph::settoLastArc() {
         m_stCurrentArcIndex.second = i;
         const ArcBox* p = m_pOLGraph->xlist[i].firstin;
         if (p == nullptr) continue;
-        while (p->hlink != nullptr) p = p->hlink;
+        while (p->hlink != nullptr)
+            p = p->hlink;
         m_pCurListNode = p;
         m_stCurrentArcIndex.first = p->tailvex;
         return 1;
@@ -77,7 +90,9 @@ int CGraphInfo_OLGraph::settoLastArc() {
     return 0;
 }
 
-INDEXPAIR CGraphInfo_OLGraph::getCurrentArc() const { return m_stCurrentArcIndex; }
+INDEXPAIR CGraphInfo_OLGraph::getCurrentArc() const {
+    return m_stCurrentArcIndex;
+}
 
 int CGraphInfo_OLGraph::getCurArcWeight() const {
     return m_pCurListNode != nullptr ? m_pCurListNode->weight : 0;

@@ -20,7 +20,9 @@ struct ListCase {
     Walk expected;
 };
 
-void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ListCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ListWalk : public ::testing::TestWithParam<ListCase> {};
 
@@ -66,11 +68,7 @@ const ListCase kListCases[] = {
      {{{0, 1, 1}}, Arc{0, 1, 1}}},
     // ... except as the first arc, which is taken whatever its adj.
     {"UndirectedFirstArcTakenFromItsLargerEnd", UDG, {{}, {{0, 1}}}, {}, {{{1, 0, 1}}, std::nullopt}},
-    {"ArcCountZeroHidesTheWalkButNotTheLastArc",
-     DG,
-     {{{1, 1}}, {{0, 2}}},
-     0,
-     {{}, Arc{1, 0, 2}}},
+    {"ArcCountZeroHidesTheWalkButNotTheLastArc", DG, {{{1, 1}}, {{0, 2}}}, 0, {{}, Arc{1, 0, 2}}},
     {"AllChainsEmpty", UDN, {{}, {}, {}}, 4, {{}, std::nullopt}},
     {"KindOutsideTheFourGivesOnlyTheFirstArc",
      static_cast<GraphKind>(-1),
@@ -85,7 +83,6 @@ const ListCase kListCases[] = {
      {{{0, 7, 1}, {0, -2, 2}}, Arc{0, -2, 2}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ListWalk, ::testing::ValuesIn(kListCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ListWalk, ::testing::ValuesIn(kListCases), CaseName());
 
 }  // namespace

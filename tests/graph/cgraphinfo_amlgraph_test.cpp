@@ -22,7 +22,9 @@ struct MultiCase {
     Walk expected;
 };
 
-void PrintTo(const MultiCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MultiCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // e0 = {0, 1}, e1 = {0, 2}, e2 = {1, 2}: e0's ilink is e1 and its jlink e2,
 // e1's jlink is e2.
@@ -88,12 +90,12 @@ const MultiCase kMultiCases[] = {
     {"OnlyLoops", UDG, {{0, 0, 9}, {1, 1, 8}}, {{0}, {1}}, {}, {{}, std::nullopt}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, MultiWalk, ::testing::ValuesIn(kMultiCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, MultiWalk, ::testing::ValuesIn(kMultiCases), CaseName());
 
 std::vector<VisitedIf> marksOf(const MultiGraph& m) {
     std::vector<VisitedIf> marks;
-    for (const EBOX& b : m.boxes) marks.push_back(b.mark);
+    for (const EBOX& b : m.boxes)
+        marks.push_back(b.mark);
     return marks;
 }
 

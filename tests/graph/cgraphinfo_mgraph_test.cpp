@@ -21,7 +21,9 @@ struct MatrixCase {
     Walk expected;
 };
 
-void PrintTo(const MatrixCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MatrixCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MatrixWalk : public ::testing::TestWithParam<MatrixCase> {};
 
@@ -62,11 +64,7 @@ const MatrixCase kMatrixCases[] = {
     {"OneVertexWithoutArc", UDG, {{0}}, {}, {{}, std::nullopt}},
     {"NegativeWeightIsAnArc", DN, {{0, -3}, {0, 0}}, {}, {{{0, 1, -3}}, Arc{0, 1, -3}}},
     {"UndirectedNetworkNegativeWeight", UDN, {{0, -3}, {-3, 0}}, {}, {{{0, 1, -3}}, Arc{0, 1, -3}}},
-    {"ArcCountZeroHidesTheWalkButNotTheLastArc",
-     DG,
-     {{0, 1}, {2, 0}},
-     0,
-     {{}, Arc{1, 0, 2}}},
+    {"ArcCountZeroHidesTheWalkButNotTheLastArc", DG, {{0, 1}, {2, 0}}, 0, {{}, Arc{1, 0, 2}}},
     {"NoNonZeroEntry", DN, {{0, 0}, {0, 0}}, 3, {{}, std::nullopt}},
     // Not symmetric: the first arc comes from the whole matrix, the rest only right of the diagonal.
     {"UndirectedNotSymmetric",
@@ -81,8 +79,7 @@ const MatrixCase kMatrixCases[] = {
      {{{0, 1, 1}}, std::nullopt}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, MatrixWalk, ::testing::ValuesIn(kMatrixCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, MatrixWalk, ::testing::ValuesIn(kMatrixCases), CaseName());
 
 TEST(MatrixAdapter, NextArcThatFindsNothingKeepsTheCursor) {
     MatrixGraph m(DG, {{0, 3}, {0, 0}});

@@ -22,7 +22,9 @@ struct OrthogonalCase {
     Walk expected;
 };
 
-void PrintTo(const OrthogonalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OrthogonalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OrthogonalWalk : public ::testing::TestWithParam<OrthogonalCase> {};
 
@@ -62,8 +64,7 @@ const OrthogonalCase kOrthogonalCases[] = {
      {{{1, 0, 1}, {0, 1, 2}}, Arc{0, 1, 2}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, OrthogonalWalk, ::testing::ValuesIn(kOrthogonalCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, OrthogonalWalk, ::testing::ValuesIn(kOrthogonalCases), CaseName());
 
 TEST(OrthogonalAdapter, NoArcFoundLeavesTheHeadAtTheVertexCount) {
     OrthogonalGraph o(DG, {{}, {}, {}}, 5);

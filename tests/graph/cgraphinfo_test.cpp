@@ -6,6 +6,8 @@
 
 #include <climits>
 #include <memory>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "dsview/graph/cgraphinfo_algraph.h"
@@ -25,10 +27,12 @@ namespace {
 struct MatrixForm {
     using Graph = MatrixGraph;
     using Adapter = CGraphInfo_MGraph;
-    static std::unique_ptr<Graph> path() { return std::make_unique<Graph>(UDN, Chart{{0, 4, 0}, {4, 0, 7}, {0, 7, 0}}); }
+    using Chart = std::vector<std::vector<int>>;
+    static std::unique_ptr<Graph> path() {
+        return std::make_unique<Graph>(UDN, Chart{{0, 4, 0}, {4, 0, 7}, {0, 7, 0}});
+    }
     static std::unique_ptr<Graph> single() { return std::make_unique<Graph>(UDN, Chart{{0}}); }
     static MGraph bare(int n) { return MGraph{nullptr, nullptr, n, 5, UDN}; }
-    using Chart = std::vector<std::vector<int>>;
 };
 
 struct ListForm {
@@ -68,7 +72,16 @@ template <typename Form>
 class EveryAdapter : public ::testing::Test {};
 
 using Forms = ::testing::Types<MatrixForm, ListForm, OrthogonalForm, MultiForm>;
-TYPED_TEST_SUITE(EveryAdapter, Forms);
+struct FormName {
+    template <typename Form>
+    static std::string GetName(int) {
+        if (std::is_same_v<Form, MatrixForm>) return "Matrix";
+        if (std::is_same_v<Form, ListForm>) return "List";
+        if (std::is_same_v<Form, OrthogonalForm>) return "Orthogonal";
+        return "Multilist";
+    }
+};
+TYPED_TEST_SUITE(EveryAdapter, Forms, FormName);
 
 TYPED_TEST(EveryAdapter, ReportsTheRecord) {
     auto graph = TypeParam::path();

@@ -49,10 +49,13 @@ struct Walk {
     std::vector<Arc> arcs;
     std::optional<Arc> last;
 };
-inline bool operator==(const Walk& a, const Walk& b) { return a.arcs == b.arcs && a.last == b.last; }
+inline bool operator==(const Walk& a, const Walk& b) {
+    return a.arcs == b.arcs && a.last == b.last;
+}
 inline std::ostream& operator<<(std::ostream& os, const Walk& w) {
     os << "walk {";
-    for (const Arc& a : w.arcs) os << " " << a;
+    for (const Arc& a : w.arcs)
+        os << " " << a;
     os << " } last ";
     if (w.last) {
         os << *w.last;
@@ -119,7 +122,9 @@ inline std::vector<int> vertexWalk(CGraphInfo& g) {
 
 // Value of vertex i in every graph built here, so that values and indices
 // cannot be confused.
-inline int vertexValue(int i) { return 100 + i; }
+inline int vertexValue(int i) {
+    return 100 + i;
+}
 
 // The owners below keep the records and everything they point to; an adapter
 // holds the address of the record, so they neither copy nor move.
@@ -145,7 +150,8 @@ struct MatrixGraph : NoCopy {
         for (int i = 0; i < n; ++i) {
             vexs.push_back(vertexValue(i));
             rowPtrs.push_back(rows[i].data());
-            for (int v : rows[i]) nonZero += v != 0;
+            for (int v : rows[i])
+                nonZero += v != 0;
         }
         g = MGraph{vexs.data(), rowPtrs.data(), n, arcnum.value_or(nonZero), kind};
     }
@@ -166,7 +172,8 @@ struct ListGraph : NoCopy {
 
     ListGraph(GraphKind kind, const Chains& chains, std::optional<int> arcnum = {}) {
         std::size_t total = 0;
-        for (const auto& c : chains) total += c.size();
+        for (const auto& c : chains)
+            total += c.size();
         nodes.reserve(total);  // the links below point into it
         for (std::size_t i = 0; i < chains.size(); ++i) {
             ArcNode* prev = nullptr;
@@ -178,8 +185,8 @@ struct ListGraph : NoCopy {
                 prev = node;
             }
         }
-        g = ALGraph{vertices.data(), static_cast<int>(chains.size()), arcnum.value_or(static_cast<int>(total)),
-                    kind};
+        g = ALGraph{vertices.data(), static_cast<int>(chains.size()),
+                    arcnum.value_or(static_cast<int>(total)), kind};
     }
 };
 
@@ -224,7 +231,8 @@ struct OrthogonalGraph : NoCopy {
 
     OrthogonalGraph(GraphKind kind, const InChains& in, std::optional<int> arcnum = {}) {
         std::size_t total = 0;
-        for (const auto& c : in) total += c.size();
+        for (const auto& c : in)
+            total += c.size();
         boxes.reserve(total + 1);
         for (std::size_t h = 0; h < in.size(); ++h) {
             xlist.push_back(VexNode{vertexValue(static_cast<int>(h)), nullptr, nullptr});
@@ -238,20 +246,26 @@ struct OrthogonalGraph : NoCopy {
         }
         boxes.push_back(ArcBox{0, 1, nullptr, nullptr, kOutOnlyWeight});
         ArcBox* outOnly = &boxes.back();
-        for (VexNode& v : xlist) v.firstout = outOnly;
-        for (std::size_t b = 0; b + 1 < boxes.size(); ++b) boxes[b].tlink = outOnly;
+        for (VexNode& v : xlist)
+            v.firstout = outOnly;
+        for (std::size_t b = 0; b + 1 < boxes.size(); ++b)
+            boxes[b].tlink = outOnly;
 
-        for (VexNode& v : xlist) poison(&v.firstout, sizeof v.firstout);
+        for (VexNode& v : xlist)
+            poison(&v.firstout, sizeof v.firstout);
         for (std::size_t b = 0; b + 1 < boxes.size(); ++b) {
             poison(&boxes[b].headvex, sizeof boxes[b].headvex);
             poison(&boxes[b].tlink, sizeof boxes[b].tlink);
         }
         poison(outOnly, sizeof *outOnly);
-        g = OLGraph{xlist.data(), static_cast<int>(in.size()), arcnum.value_or(static_cast<int>(total)), kind};
+        g = OLGraph{xlist.data(), static_cast<int>(in.size()), arcnum.value_or(static_cast<int>(total)),
+                    kind};
     }
     ~OrthogonalGraph() {
-        for (VexNode& v : xlist) unpoison(&v, sizeof v);
-        for (ArcBox& b : boxes) unpoison(&b, sizeof b);
+        for (VexNode& v : xlist)
+            unpoison(&v, sizeof v);
+        for (ArcBox& b : boxes)
+            unpoison(&b, sizeof b);
     }
 };
 
@@ -272,7 +286,8 @@ struct MultiGraph : NoCopy {
 
     MultiGraph(GraphKind kind, const std::vector<Edge>& edges, const std::vector<std::vector<int>>& chains,
                VisitedIf mark = unvisited, std::optional<int> edgenum = {}) {
-        for (const Edge& e : edges) boxes.push_back(EBOX{mark, e.ivex, e.jvex, nullptr, nullptr, e.weight});
+        for (const Edge& e : edges)
+            boxes.push_back(EBOX{mark, e.ivex, e.jvex, nullptr, nullptr, e.weight});
         for (std::size_t v = 0; v < chains.size(); ++v) {
             const int vi = static_cast<int>(v);
             adjmulist.push_back(VexBox{vertexValue(vi), nullptr});

@@ -16,7 +16,9 @@ struct INDEXPAIR {
 inline bool operator==(const INDEXPAIR& a, const INDEXPAIR& b) {
     return a.first == b.first && a.second == b.second;
 }
-inline bool operator!=(const INDEXPAIR& a, const INDEXPAIR& b) { return !(a == b); }
+inline bool operator!=(const INDEXPAIR& a, const INDEXPAIR& b) {
+    return !(a == b);
+}
 
 // Cursor operations (settoXxx) return 1 when they found something, 0 otherwise.
 // An arc index equal to the vertex count means "no arc". After an arc operation
