@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
+# The window tests fail, instead of being skipped, when a tool they need is missing.
+export CI="${CI:-1}"
 
 cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDSVIEW_WARNINGS_AS_ERRORS=ON
 cmake --build build/ci -j "$jobs"

@@ -1,5 +1,6 @@
 #include "dsview/platform/graphics.h"
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -167,18 +168,23 @@ void bar(int left, int top, int right, int bottom) {
 
 void bar3d(int left, int top, int right, int bottom, int depth, int topflag) {
     record("bar3d", {left, top, right, bottom, depth, topflag});
+    // The side face goes on the right whichever order the corners came in.
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
     platform::rasterFillRect(fb(), left, top, right, bottom, fillIndex());
     outline(left, top, right, bottom);
     if (depth == 0) return;
     // The side face on the right; its top edge belongs to the top face, so
-    // bars drawn without one can be stacked.
+    // bars drawn without one can be stacked. 64-bit, as right + depth may
+    // pass INT_MAX.
     const std::uint8_t c = paletteIndex(gs().color);
-    platform::rasterLine(fb(), right, bottom, right + depth, bottom - depth, c);
-    platform::rasterLine(fb(), right + depth, bottom - depth, right + depth, top - depth, c);
+    const long long l = left, t = top, r = right, b = bottom, d = depth;
+    platform::rasterLine(fb(), r, b, r + d, b - d, c);
+    platform::rasterLine(fb(), r + d, b - d, r + d, t - d, c);
     if (topflag) {
-        platform::rasterLine(fb(), left, top, left + depth, top - depth, c);
-        platform::rasterLine(fb(), left + depth, top - depth, right + depth, top - depth, c);
-        platform::rasterLine(fb(), right, top, right + depth, top - depth, c);
+        platform::rasterLine(fb(), l, t, l + d, t - d, c);
+        platform::rasterLine(fb(), l + d, t - d, r + d, t - d, c);
+        platform::rasterLine(fb(), r, t, r + d, t - d, c);
     }
 }
 
@@ -223,7 +229,9 @@ int gety() { return gs().cpY; }
 void outtext(const char* text) {
     record("outtext", {gs().cpX, gs().cpY}, text);
     platform::rasterText(fb(), gs().cpX, gs().cpY, text, paletteIndex(gs().color));
-    gs().cpX += textwidth(text);
+    // Stops at INT_MAX rather than overflowing: by then it is far off the screen.
+    const long long next = static_cast<long long>(gs().cpX) + textwidth(text);
+    gs().cpX = next > INT_MAX ? INT_MAX : static_cast<int>(next);
 }
 
 void outtextxy(int x, int y, const char* text) {

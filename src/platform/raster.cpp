@@ -1,7 +1,6 @@
 #include "platform/raster.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -18,11 +17,26 @@ constexpr int kH = Framebuffer::kHeight;
 using i64 = long long;
 __extension__ typedef __int128 i128;  // products of 32-bit spans need 66 bits
 
-i128 floorDiv(i128 a, i128 b) {  // b > 0
+// floor(a / b) for b != 0; 64-bit division when the values allow, which
+// is several times cheaper than the 128-bit one.
+i128 floorDiv(i128 a, i128 b) {
+    if (b < 0) {
+        a = -a;
+        b = -b;
+    }
+    constexpr i128 k64 = static_cast<i128>(1) << 62;
+    if (a > -k64 && a < k64 && b < k64) {
+        const i64 a64 = static_cast<i64>(a), b64 = static_cast<i64>(b);
+        i64 q = a64 / b64;
+        if (a64 % b64 != 0 && a64 < 0) --q;
+        return q;
+    }
     i128 q = a / b;
     if ((a % b) != 0 && a < 0) --q;
     return q;
 }
+
+i128 ceilDiv(i128 a, i128 b) { return -floorDiv(-a, b); }
 
 inline void put(Framebuffer& fb, int x, int y, std::uint8_t c) { fb.pixels[y * kW + x] = c; }
 
@@ -57,39 +71,28 @@ void majorLine(Framebuffer& fb, i64 u1, i64 v1, i64 u2, i64 v2, bool xMajor, std
     if (u2 < 0 || u1 > uMax) return;
     if (std::max(v1, v2) < 0 || std::min(v1, v2) > vMax) return;
 
-    auto vAt = [&](i64 u) -> i64 {
-        return v1 + static_cast<i64>(floorDiv(static_cast<i128>(2) * dv * (u - u1) + du, static_cast<i128>(2) * du));
-    };
-
-    i64 lo = std::max<i64>(u1, 0);
-    i64 hi = std::min<i64>(u2, uMax);
-    // v is monotonic in u: narrow [lo, hi] to where 0 <= v <= vMax.
-    auto inside = [&](i64 v) { return v >= 0 && v <= vMax; };
-    if (!inside(vAt(lo)) || !inside(vAt(hi))) {
-        // First u in [lo, hi] with v on the near side of the far edge, and
-        // last one, by bisection on the monotonic v(u).
-        const bool rising = dv >= 0;
-        // lowest u with v >= 0 (rising) or v <= vMax (falling)
-        auto firstOk = [&](auto ok) {
-            i64 a = lo, b = hi + 1;
-            while (a < b) {
-                i64 m = a + (b - a) / 2;
-                if (ok(vAt(m))) b = m; else a = m + 1;
-            }
-            return a;
-        };
-        i64 start = rising ? firstOk([&](i64 v) { return v >= 0; })
-                           : firstOk([&](i64 v) { return v <= vMax; });
-        i64 stopPlusOne = rising ? firstOk([&](i64 v) { return v > vMax; })
-                                 : firstOk([&](i64 v) { return v < 0; });
-        lo = start;
-        hi = stopPlusOne - 1;
-        if (lo > hi) return;
-    }
-
-    // Step from lo with the remainder r of 2·dv·(u − u1) + du over 2·du.
     const i64 twoDu = 2 * du;
     const i64 twoDv = 2 * dv;
+    // v(u) >= k exactly when 2·dv·(u − u1) + du >= (k − v1)·2·du, so the u
+    // where the monotonic v(u) enters and leaves [0, vMax] follow by
+    // division, however far away the ends lie.
+    i128 from = std::max<i64>(u1, 0);
+    i128 to = std::min<i64>(u2, uMax);
+    const i128 enter0 = static_cast<i128>(-v1) * twoDu - du;            // v >= 0
+    const i128 enterPast = static_cast<i128>(vMax + 1 - v1) * twoDu - du;  // v >= vMax + 1
+    if (dv > 0) {
+        from = std::max(from, u1 + ceilDiv(enter0, twoDv));
+        to = std::min(to, u1 + ceilDiv(enterPast, twoDv) - 1);
+    } else if (dv < 0) {
+        // Falling: dividing by 2·dv < 0 turns the inequalities round.
+        from = std::max(from, u1 + floorDiv(enterPast, twoDv) + 1);
+        to = std::min(to, u1 + floorDiv(enter0, twoDv));
+    }
+    if (from > to) return;
+    const i64 lo = static_cast<i64>(from);
+    const i64 hi = static_cast<i64>(to);
+
+    // Step from lo with the remainder r of 2·dv·(u − u1) + du over 2·du.
     i128 num = static_cast<i128>(twoDv) * (lo - u1) + du;
     i128 q = floorDiv(num, twoDu);
     i64 v = v1 + static_cast<i64>(q);
@@ -110,7 +113,7 @@ void majorLine(Framebuffer& fb, i64 u1, i64 v1, i64 u2, i64 v2, bool xMajor, std
 
 }  // namespace
 
-void rasterLine(Framebuffer& fb, int x1, int y1, int x2, int y2, std::uint8_t c) {
+void rasterLine(Framebuffer& fb, i64 x1, i64 y1, i64 x2, i64 y2, std::uint8_t c) {
     if (y1 == y2) {
         hspan(fb, x1, x2, y1, c);
         return;
@@ -119,8 +122,8 @@ void rasterLine(Framebuffer& fb, int x1, int y1, int x2, int y2, std::uint8_t c)
         vspan(fb, x1, y1, y2, c);
         return;
     }
-    i64 dx = static_cast<i64>(x2) - x1;
-    i64 dy = static_cast<i64>(y2) - y1;
+    i64 dx = x2 - x1;
+    i64 dy = y2 - y1;
     if ((dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy)) {
         if (x1 < x2) majorLine(fb, x1, y1, x2, y2, true, c);
         else majorLine(fb, x2, y2, x1, y1, true, c);
@@ -139,6 +142,22 @@ void rasterFillRect(Framebuffer& fb, int x1, int y1, int x2, int y2, std::uint8_
     for (i64 y = t; y <= b; ++y) hspan(fb, l, r, y, c);
 }
 
+namespace {
+
+// Where an edge crosses a scan line: x = num / den exactly, den > 0. Exact
+// so that huge polygons crossing the screen fill as precisely as small ones.
+struct Crossing {
+    i128 num;
+    i64 den;
+};
+
+bool operator<(const Crossing& a, const Crossing& b) { return a.num * b.den < b.num * a.den; }
+
+i64 ceilOf(const Crossing& c) { return static_cast<i64>(-floorDiv(-c.num, c.den)); }
+i64 floorOf(const Crossing& c) { return static_cast<i64>(floorDiv(c.num, c.den)); }
+
+}  // namespace
+
 void rasterFillPolygon(Framebuffer& fb, int n, const int* p, std::uint8_t c) {
     if (n < 3) return;
     i64 minX = p[0], maxX = p[0], minY = p[1], maxY = p[1];
@@ -152,30 +171,34 @@ void rasterFillPolygon(Framebuffer& fb, int n, const int* p, std::uint8_t c) {
     const i64 yTop = std::max<i64>(minY, 0);
     const i64 yBottom = std::min<i64>(maxY, kH - 1);
     // Small polygons (arrow heads) keep their crossings on the stack.
-    double stackX[16];
-    std::vector<double> heapX;
-    double* xs = stackX;
+    Crossing stackX[16];
+    std::vector<Crossing> heapX;
+    Crossing* xs = stackX;
     if (n > 16) {
         heapX.resize(static_cast<std::size_t>(n));
         xs = heapX.data();
     }
     for (i64 y = yTop; y <= yBottom; ++y) {
-        // Crossings of the scan line through pixel centres (y + 0.5) with
-        // the edges, each edge taken as half-open in y.
-        const double sy = static_cast<double>(y) + 0.5;
+        // Each edge is taken as half-open in y, so a corner on the scan
+        // line counts once and horizontal edges not at all.
         int count = 0;
         for (int i = 0; i < n; ++i) {
             const int j = (i + 1) % n;
-            const double ax = p[2 * i], ay = p[2 * i + 1];
-            const double bx = p[2 * j], by = p[2 * j + 1];
-            if ((ay <= sy && by > sy) || (by <= sy && ay > sy))
-                xs[count++] = ax + (sy - ay) * (bx - ax) / (by - ay);
+            i64 ax = p[2 * i], ay = p[2 * i + 1];
+            i64 bx = p[2 * j], by = p[2 * j + 1];
+            if (!((ay <= y && by > y) || (by <= y && ay > y))) continue;
+            if (ay > by) {
+                std::swap(ax, bx);
+                std::swap(ay, by);
+            }
+            // x = ax + (y − ay)·(bx − ax)/(by − ay)
+            const i64 den = by - ay;
+            xs[count++] = Crossing{static_cast<i128>(ax) * den + static_cast<i128>(y - ay) * (bx - ax), den};
         }
         std::sort(xs, xs + count);
         for (int k = 0; k + 1 < count; k += 2) {
-            // Pixels whose centres lie inside the span.
-            const i64 a = static_cast<i64>(std::ceil(xs[k] - 0.5));
-            const i64 b = static_cast<i64>(std::floor(xs[k + 1] - 0.5));
+            const i64 a = ceilOf(xs[k]);
+            const i64 b = floorOf(xs[k + 1]);
             if (a <= b) hspan(fb, a, b, y, c);
         }
     }

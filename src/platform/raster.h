@@ -11,14 +11,18 @@ namespace dsview {
 namespace platform {
 
 // One-pixel line including both end points; the same pixels whichever end
-// it starts from.
-void rasterLine(Framebuffer& fb, int x1, int y1, int x2, int y2, std::uint8_t color);
+// it starts from. Takes 64-bit ends so that callers can offset int
+// coordinates (a bar's side face) without overflow.
+void rasterLine(Framebuffer& fb, long long x1, long long y1, long long x2, long long y2, std::uint8_t color);
 
 // Filled rectangle including its edges; the corners may come in any order.
 void rasterFillRect(Framebuffer& fb, int x1, int y1, int x2, int y2, std::uint8_t color);
 
 // Filled polygon of n points (x, y pairs), closed from the last point back
-// to the first; only the inside is filled (draw the edges with rasterLine).
+// to the first. Pixels sit at integer points, as line ends do: a pixel is
+// filled when its point lies inside (even-odd rule; points on an edge are
+// left to the outline), so the fill stays within edges drawn with
+// rasterLine and meets them without a gap.
 void rasterFillPolygon(Framebuffer& fb, int n, const int* points, std::uint8_t color);
 
 // Text in the 8x8 font with its top-left corner at (x, y); only the

@@ -12,10 +12,12 @@
 #include "dsview/draw/dsarrow.h"
 #include "dsview/draw/dsdlrect.h"
 #include "dsview/draw/dsgraphnode.h"
+#include "dsview/draw/dsline.h"
 #include "dsview/draw/dslrect.h"
 #include "dsview/draw/dsnrect.h"
 #include "dsview/draw/dsslrect.h"
 #include "dsview/draw/dstarrow.h"
+#include "dsview/draw/dstext.h"
 #include "dsview/draw/dstline.h"
 
 namespace {
@@ -73,6 +75,8 @@ using Maker = std::function<DsSrc*()>;
 
 const std::vector<std::pair<const char*, Maker>>& makers() {
     static const std::vector<std::pair<const char*, Maker>> all = {
+        {"DsLine", [] { return new DsLine(-1000000, 5, 2000000, 5, 1); }},
+        {"DsText", [] { return new DsText(10, 40, "a longer label", 2); }},
         {"DsArrow", [] { return new DsArrow(0, 0, 50, 20, 1); }},
         {"DsTextArrow", [] { return new DsTextArrow("12", 0, 0, 50, 20, 1, 2); }},
         {"DsTextLine", [] { return new DsTextLine("12", 0, 0, 50, 20, 1, 2); }},

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# A backend name that is not offered: a message naming the allowed ones on
+# stderr and exit code 2.
+set -u
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+for name in bogus SDL Headless " "; do
+    rc=0
+    DSVIEW_BACKEND="$name" DSVIEW_KEYS="a" DSVIEW_SNAPSHOTS="$work/snaps" \
+        "$DSVIEW_BIN/keydemo" >"$work/out" 2>"$work/err" || rc=$?
+    if [ "$rc" -ne 2 ]; then echo "backend '$name': exit code $rc, want 2"; exit 1; fi
+    for word in DSVIEW_BACKEND "'$name'" sdl headless; do
+        if ! grep -qF -- "$word" "$work/err"; then
+            echo "backend '$name': stderr lacks $word:"; cat "$work/err"; exit 1
+        fi
+    done
+    if [ -e "$work/snaps" ]; then echo "backend '$name': snapshots written"; exit 1; fi
+done
+echo ok

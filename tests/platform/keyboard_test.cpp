@@ -1,0 +1,140 @@
+// The key script of the headless backend and the two keyboard services that
+// read it: names, characters, repeats, errors, and Esc once it is used up.
+#include "dsview/platform/keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/key_script.h"
+#include "support/test_support.h"
+
+using namespace dsview;
+using platform::Key;
+
+namespace {
+
+std::string show(const std::vector<Key>& keys) {
+    std::string out;
+    for (const Key& k : keys)
+        out += "{" + std::to_string(k.scan) + "," + std::to_string(k.ch) + "}";
+    return out;
+}
+
+struct ScriptCase {
+    const char* script;
+    std::vector<Key> keys;
+};
+
+TEST(KeyScript, NamesCharactersAndRepeats) {
+    const Key esc{1, 27}, enter{28, 13}, tab{15, 9}, bksp{14, 8}, space{57, ' '};
+    const Key up{72, 0}, down{80, 0}, left{75, 0}, right{77, 0};
+    const ScriptCase cases[] = {
+        {"", {}},
+        {" \t\n ", {}},
+        {"Esc Enter Tab Backspace Space", {esc, enter, tab, bksp, space}},
+        {"Up Down Left Right", {up, down, left, right}},
+        {"o O", {{24, 'o'}, {24, 'O'}}},
+        {"0 1 5 9", {{11, '0'}, {2, '1'}, {6, '5'}, {10, '9'}}},
+        {"a z A Z", {{30, 'a'}, {44, 'z'}, {30, 'A'}, {44, 'Z'}}},
+        {"- . , / ; ' [ ]",
+         {{12, '-'}, {52, '.'}, {51, ','}, {53, '/'}, {39, ';'}, {40, '\''}, {26, '['}, {27, ']'}}},
+        {"*", {{9, '*'}}},
+        {"**3", {{9, '*'}, {9, '*'}, {9, '*'}}},
+        {"Right*3 o", {right, right, right, {24, 'o'}}},
+        {"7*2 Esc*1", {{8, '7'}, {8, '7'}, esc}},
+        {"Up*0 Down", {down}},
+        {"  Enter\t\tTab\n", {enter, tab}},
+    };
+    for (const ScriptCase& c : cases) {
+        std::vector<Key> keys;
+        std::string error;
+        ASSERT_TRUE(platform::parseKeyScript(c.script, keys, error)) << '"' << c.script << "\": " << error;
+        EXPECT_EQ(show(keys), show(c.keys)) << '"' << c.script << '"';
+    }
+}
+
+TEST(KeyScript, LongRepeatsAreCounted) {
+    std::vector<Key> keys;
+    std::string error;
+    ASSERT_TRUE(platform::parseKeyScript("Down*5000", keys, error)) << error;
+    EXPECT_EQ(keys.size(), 5000u);
+}
+
+// The whole script is refused, keys unchanged, with the bad token named.
+TEST(KeyScript, UnknownTokensAreNamedInTheError) {
+    const char* bad[] = {"Foo", "esc",        "ENTER",    "Right*", "Right*x", "a*-1",
+                         "ab",  "Up*1000001", "\xc3\xa9", "PgUp",   "Esc*2*"};
+    for (const char* token : bad) {
+        std::vector<Key> keys = {{1, 27}};
+        std::string error;
+        EXPECT_FALSE(platform::parseKeyScript(std::string("Up ") + token + " Down", keys, error)) << token;
+        EXPECT_NE(error.find(std::string("'") + token + "'"), std::string::npos)
+            << "error for " << token << ": " << error;
+        EXPECT_EQ(keys.size(), 1u) << token;
+    }
+}
+
+class KeyServiceTest : public ::testing::Test {};
+
+struct ServiceCase {
+    const char* token;
+    int bios;                 // scan << 8 | char
+    std::vector<int> getchs;  // what getch gives for it
+};
+
+TEST_F(KeyServiceTest, BiosReadAndGetchGiveScanCodesAndCharacters) {
+    const ServiceCase cases[] = {
+        {"Esc", 1 << 8 | 27, {27}},      {"Enter", 28 << 8 | 13, {13}}, {"Tab", 15 << 8 | 9, {9}},
+        {"Backspace", 14 << 8 | 8, {8}}, {"Space", 57 << 8 | 32, {32}}, {"o", 24 << 8 | 111, {111}},
+        {"O", 24 << 8 | 79, {79}},       {"0", 11 << 8 | '0', {'0'}},   {"1", 2 << 8 | '1', {'1'}},
+        {"9", 10 << 8 | '9', {'9'}},     {"-", 12 << 8 | '-', {'-'}},   {"Up", 72 << 8, {0, 72}},
+        {"Down", 80 << 8, {0, 80}},      {"Left", 75 << 8, {0, 75}},    {"Right", 77 << 8, {0, 77}},
+    };
+    for (const ServiceCase& c : cases) {
+        testsupport::useHeadless(c.token);
+        EXPECT_EQ(biosReadKey(), c.bios) << c.token;
+        testsupport::useHeadless(c.token);
+        for (int want : c.getchs)
+            EXPECT_EQ(getch(), want) << c.token;
+        // Then the script is used up.
+        EXPECT_EQ(getch(), 27) << c.token;
+    }
+}
+
+TEST_F(KeyServiceTest, EscForeverOnceTheScriptIsUsedUp) {
+    testsupport::useHeadless("a Up");
+    EXPECT_EQ(biosReadKey(), 30 << 8 | 'a');
+    EXPECT_EQ(getch(), 0);
+    EXPECT_EQ(getch(), 72);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(biosReadKey(), 1 << 8 | 27);
+        EXPECT_EQ(getch(), 27);
+    }
+}
+
+TEST_F(KeyServiceTest, EmptyScriptGivesEscAtOnce) {
+    testsupport::useHeadless("");
+    EXPECT_EQ(getch(), 27);
+    EXPECT_EQ(biosReadKey(), 1 << 8 | 27);
+}
+
+TEST_F(KeyServiceTest, BothServicesShareOneQueue) {
+    testsupport::useHeadless("a b Left c");
+    EXPECT_EQ(getch(), 'a');
+    EXPECT_EQ(biosReadKey(), 48 << 8 | 'b');
+    EXPECT_EQ(getch(), 0);
+    EXPECT_EQ(getch(), 75);
+    EXPECT_EQ(biosReadKey(), 46 << 8 | 'c');
+}
+
+TEST_F(KeyServiceTest, ConfigureStartsTheScriptAfresh) {
+    testsupport::useHeadless("x y");
+    EXPECT_EQ(getch(), 'x');
+    testsupport::useHeadless("x y");
+    EXPECT_EQ(getch(), 'x');
+    EXPECT_EQ(getch(), 'y');
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+// xwin: what the end-to-end tests of the window backend need of X11 that
+// xdotool does not offer.
+//
+//   xwin close WINDOW               ask the window to close (WM_DELETE_WINDOW), as a window
+//                                   manager's close button does
+//   xwin shows WINDOW PNG [SECS]    wait until the window shows the picture of PNG, at a
+//                                   whole-number zoom that fills the window; exit 1 (with the
+//                                   first difference) when it has not after SECS (default 5)
+//   xwin grab WINDOW|root OUT.png   write what the window shows (colours of the standard palette)
+//   xwin watch NAME [SECS]          print "map ID" and "unmap ID" as top-level windows named NAME
+//                                   are shown and hidden, "ready" once listening; stops after
+//                                   SECS (default 60)
+//
+// Exit codes: 0 done, 1 not as expected, 2 usage or X error.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <sys/select.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/png_io.h"
+#include "support/test_support.h"
+
+using dsview::platform::RgbImage;
+
+namespace {
+
+bool g_xError = false;
+
+// A window that went away or is not viewable is a normal answer here, not a
+// reason to die.
+int recordError(Display*, XErrorEvent*) {
+    g_xError = true;
+    return 0;
+}
+
+Display* openDisplay() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "xwin: cannot open display '%s'\n", XDisplayName(nullptr));
+        std::exit(2);
+    }
+    XSetErrorHandler(recordError);
+    return display;
+}
+
+Window parseWindow(Display* display, const char* text) {
+    if (std::strcmp(text, "root") == 0) return DefaultRootWindow(display);
+    char* end = nullptr;
+    unsigned long id = std::strtoul(text, &end, 0);
+    if (*text == '\0' || *end != '\0' || id == 0) {
+        std::fprintf(stderr, "xwin: '%s' is not a window id\n", text);
+        std::exit(2);
+    }
+    return static_cast<Window>(id);
+}
+
+double parseSeconds(const char* text) {
+    char* end = nullptr;
+    double s = std::strtod(text, &end);
+    if (*end != '\0' || s <= 0) {
+        std::fprintf(stderr, "xwin: '%s' is not a number of seconds\n", text);
+        std::exit(2);
+    }
+    return s;
+}
+
+int shift(unsigned long mask) {
+    int n = 0;
+    while (mask && !(mask & 1)) {
+        mask >>= 1;
+        ++n;
+    }
+    return n;
+}
+
+// What the window shows now; false when it cannot be read (not mapped yet,
+// gone).
+bool grab(Display* display, Window window, RgbImage& image) {
+    g_xError = false;
+    XWindowAttributes attrs;
+    if (!XGetWindowAttributes(display, window, &attrs) || g_xError) return false;
+    if (attrs.map_state != IsViewable) return false;
+    XImage* x = XGetImage(display, window, 0, 0, attrs.width, attrs.height, AllPlanes, ZPixmap);
+    XSync(display, False);
+    if (!x || g_xError) {
+        if (x) XDestroyImage(x);
+        return false;
+    }
+    const unsigned long masks[3] = {attrs.visual->red_mask, attrs.visual->green_mask,
+                                    attrs.visual->blue_mask};
+    image.width = attrs.width;
+    image.height = attrs.height;
+    image.pixels.resize(static_cast<std::size_t>(attrs.width) * attrs.height);
+    for (int y = 0; y < attrs.height; ++y)
+        for (int xx = 0; xx < attrs.width; ++xx) {
+            unsigned long p = XGetPixel(x, xx, y);
+            std::uint8_t c[3];
+            for (int i = 0; i < 3; ++i) {
+                unsigned long v = (p & masks[i]) >> shift(masks[i]);
+                unsigned long max = masks[i] >> shift(masks[i]);
+                c[i] = static_cast<std::uint8_t>(max ? v * 255 / max : 0);
+            }
+            image.pixels[static_cast<std::size_t>(y) * attrs.width + xx] = {c[0], c[1], c[2]};
+        }
+    XDestroyImage(x);
+    return true;
+}
+
+// Empty when the window shows picture at a whole-number zoom, else the
+// first difference.
+std::string compare(const RgbImage& window, const RgbImage& picture) {
+    char text[160];
+    if (picture.width == 0 || window.width % picture.width != 0 || window.height % picture.height != 0 ||
+        window.width / picture.width != window.height / picture.height) {
+        std::snprintf(text, sizeof text, "window is %dx%d, not a whole-number zoom of %dx%d", window.width,
+                      window.height, picture.width, picture.height);
+        return text;
+    }
+    const int zoom = window.width / picture.width;
+    for (int y = 0; y < window.height; ++y)
+        for (int x = 0; x < window.width; ++x) {
+            const auto& w = window.at(x, y);
+            const auto& p = picture.at(x / zoom, y / zoom);
+            if (w.r != p.r || w.g != p.g || w.b != p.b) {
+                std::snprintf(text, sizeof text,
+                              "window pixel (%d, %d) is %d,%d,%d; the picture (zoom %d) has %d,%d,%d", x, y,
+                              w.r, w.g, w.b, zoom, p.r, p.g, p.b);
+                return text;
+            }
+        }
+    return "";
+}
+
+int shows(Display* display, Window window, const char* png, double seconds) {
+    RgbImage picture;
+    std::string error;
+    if (!dsview::platform::readPng(png, picture, error)) {
+        std::fprintf(stderr, "xwin: %s\n", error.c_str());
+        return 2;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    std::string last = "the window is not viewable";
+    for (;;) {
+        RgbImage shown;
+        if (grab(display, window, shown)) {
+            last = compare(shown, picture);
+            if (last.empty()) return 0;
+        }
+        if (std::chrono::steady_clock::now() > deadline) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::printf("xwin: after %.1f s the window does not show %s: %s\n", seconds, png, last.c_str());
+    return 1;
+}
+
+int grabTo(Display* display, Window window, const char* out) {
+    RgbImage shown;
+    if (!grab(display, window, shown)) {
+        std::fprintf(stderr, "xwin: cannot read the window\n");
+        return 2;
+    }
+    std::vector<unsigned char> indices(shown.pixels.size());
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        int c = dsview::testsupport::paletteIndexOf(shown.pixels[i]);
+        if (c < 0) {
+            const auto& p = shown.pixels[i];
+            std::printf("xwin: pixel (%d, %d) is %d,%d,%d, not a palette colour\n",
+                        static_cast<int>(i % shown.width), static_cast<int>(i / shown.width), p.r, p.g, p.b);
+            return 1;
+        }
+        indices[i] = static_cast<unsigned char>(c);
+    }
+    std::string error;
+    if (!dsview::platform::writeIndexedPng(out, indices.data(), shown.width, shown.height, 0, error)) {
+        std::fprintf(stderr, "xwin: %s\n", error.c_str());
+        return 2;
+    }
+    return 0;
+}
+
+int closeWindow(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+    if (g_xError) {
+        std::fprintf(stderr, "xwin: cannot send to window 0x%lx\n", window);
+        return 2;
+    }
+    return 0;
+}
+
+bool named(Display* display, Window window, const char* name) {
+    char* title = nullptr;
+    g_xError = false;
+    bool match = XFetchName(display, window, &title) && !g_xError && title && std::strcmp(title, name) == 0;
+    if (title) XFree(title);
+    return match;
+}
+
+int watch(Display* display, const char* name, double seconds) {
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    std::set<Window> ours;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const int fd = ConnectionNumber(display);
+    for (;;) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            // Withdrawing a window also sends a copy of its unmap (ICCCM).
+            if (event.xany.send_event) continue;
+            if (event.type == MapNotify && named(display, event.xmap.window, name)) {
+                ours.insert(event.xmap.window);
+                std::printf("map 0x%lx\n", event.xmap.window);
+            } else if (event.type == UnmapNotify && ours.count(event.xunmap.window)) {
+                std::printf("unmap 0x%lx\n", event.xunmap.window);
+            }
+            std::fflush(stdout);
+        }
+        auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero()) return 0;
+        auto us = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
+        timeval tv{static_cast<time_t>(us / 1000000), static_cast<suseconds_t>(us % 1000000)};
+        fd_set fds;
+        FD_ZERO(&fds);
+        FD_SET(fd, &fds);
+        select(fd + 1, &fds, nullptr, nullptr, &tv);
+    }
+}
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: xwin close WINDOW | shows WINDOW PNG [SECS] | grab WINDOW|root OUT.png | "
+                 "watch NAME [SECS]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return usage();
+    const std::string command = argv[1];
+    int result = -1;
+    Display* display = openDisplay();
+    if (command == "close" && argc == 3) result = closeWindow(display, parseWindow(display, argv[2]));
+    if (command == "shows" && (argc == 4 || argc == 5))
+        result =
+            shows(display, parseWindow(display, argv[2]), argv[3], argc == 5 ? parseSeconds(argv[4]) : 5.0);
+    if (command == "grab" && argc == 4) result = grabTo(display, parseWindow(display, argv[2]), argv[3]);
+    if (command == "watch" && (argc == 3 || argc == 4))
+        result = watch(display, argv[2], argc == 4 ? parseSeconds(argv[3]) : 60.0);
+    XCloseDisplay(display);
+    return result < 0 ? usage() : result;
+}
