@@ -25,7 +25,7 @@ int axisBase(int start, int end) {
 }  // namespace
 
 DsArrow::DsArrow(int startX, int startY, int endX, int endY, int lineClr)
-    : DsSrc(startX, startY), m_EndX(endX), m_EndY(endY), m_LineClr(lineClr) {
+    : DsSrc(startX, startY), m_LineClr(lineClr) {
     int vex1X, vex1Y, vex2X, vex2Y;
     if (startX == endX) {
         const int y = axisBase(startY, endY);
@@ -77,7 +77,7 @@ DsArrow::DsArrow(int startX, int startY, int endX, int endY, int lineClr)
 
 void DsArrow::Draw(int dispX, int dispY) const {
     setcolor(m_LineClr);
-    line(m_StartX - dispX, m_StartY - dispY, m_EndX - dispX, m_EndY - dispY);
+    line(m_StartX - dispX, m_StartY - dispY, GetEndX() - dispX, GetEndY() - dispY);
     int nTempVex[8];
     for (int i = 0; i < 8; i += 2) {
         nTempVex[i] = m_ArrowVex[i] - dispX;
@@ -88,10 +88,17 @@ void DsArrow::Draw(int dispX, int dispY) const {
 }
 
 int DsArrow::GetMaxX() const {
-    return std::max(m_StartX, m_EndX);
+    return std::max(m_StartX, GetEndX());
 }
 int DsArrow::GetMaxY() const {
-    return std::max(m_StartY, m_EndY);
+    return std::max(m_StartY, GetEndY());
+}
+
+Rect DsArrow::GetBounds() const {
+    Rect r{m_StartX, m_StartY, m_StartX, m_StartY};
+    for (int i = 0; i < 8; i += 2)
+        r = boundsUnion(r, Rect{m_ArrowVex[i], m_ArrowVex[i + 1], m_ArrowVex[i], m_ArrowVex[i + 1]});
+    return r;
 }
 
 }  // namespace dsview

@@ -22,34 +22,27 @@ int nodeLen(const char* pText, int minLen) {
 
 DsNodeRect::DsNodeRect(int startX, int startY, int height, const char* pText, int minLen, int lineClr,
                        int textClr)
-    : DsSrc(startX, startY), m_NodeLen(nodeLen(pText, minLen)) {
-    build(startX, startY, height, pText, lineClr, textClr);
-}
+    : DsNodeRect(Place{startX, startY, nodeLen(pText, minLen)}, height, pText, lineClr, textClr) {}
 
 DsNodeRect::DsNodeRect(const char* pText, int centerX, int topY, int height, int minLen, int lineClr,
                        int textClr)
-    : m_NodeLen(nodeLen(pText, minLen)) {
-    m_StartX = centerX - m_NodeLen / 2;
-    m_StartY = topY;
-    build(m_StartX, m_StartY, height, pText, lineClr, textClr);
-}
+    : DsNodeRect(Place{centerX - nodeLen(pText, minLen) / 2, topY, nodeLen(pText, minLen)}, height, pText,
+                 lineClr, textClr) {}
 
-void DsNodeRect::build(int left, int top, int height, const char* pText, int lineClr, int textClr) {
-    const int textW = textWidthOf(pText);
-    const int textX = left + (m_NodeLen - textW) / 2;
-    const int textY = top + (height - g_nTextHei) / 2;
-    m_pRect = std::make_unique<DsRectangle>(left, top, left + m_NodeLen, top + height, lineClr);
-    m_pText = std::make_unique<DsText>(textX, textY, pText, textClr);
-}
+DsNodeRect::DsNodeRect(const Place& place, int height, const char* pText, int lineClr, int textClr)
+    : DsSrc(place.left, place.top),
+      m_Rect(place.left, place.top, place.left + place.len, place.top + height, lineClr),
+      m_Text(place.left + (place.len - textWidthOf(pText)) / 2, place.top + (height - g_nTextHei) / 2, pText,
+             textClr) {}
 
 void DsNodeRect::Draw(int dispX, int dispY) const {
-    m_pRect->Draw(dispX, dispY);
-    m_pText->Draw(dispX, dispY);
+    m_Rect.Draw(dispX, dispY);
+    m_Text.Draw(dispX, dispY);
 }
 
 void DsNodeRect::ReSet(int dispX, int dispY) {
-    m_pRect->ReSet(dispX, dispY);
-    m_pText->ReSet(dispX, dispY);
+    m_Rect.ReSet(dispX, dispY);
+    m_Text.ReSet(dispX, dispY);
     m_StartX += dispX;
     m_StartY += dispY;
 }

@@ -6,22 +6,29 @@ namespace dsview {
 
 DsTextArrow::DsTextArrow(const char* weight, int startX, int startY, int endX, int endY, int lineClr,
                          int textClr)
-    : DsSrc(startX, startY) {
-    const Point p = labelPlace(weight, startX, startY, endX, endY);
-    m_pArrow = std::make_unique<DsArrow>(startX, startY, endX, endY, lineClr);
-    m_pWeight = std::make_unique<DsText>(p.x, p.y, weight, textClr);
-}
+    : DsTextArrow(weight, labelPlace(weight, startX, startY, endX, endY), startX, startY, endX, endY, lineClr,
+                  textClr) {}
+
+DsTextArrow::DsTextArrow(const char* weight, Point labelAt, int startX, int startY, int endX, int endY,
+                         int lineClr, int textClr)
+    : DsSrc(startX, startY),
+      m_Arrow(startX, startY, endX, endY, lineClr),
+      m_Weight(labelAt.x, labelAt.y, weight, textClr) {}
 
 void DsTextArrow::Draw(int dispX, int dispY) const {
-    m_pArrow->Draw(dispX, dispY);
-    m_pWeight->Draw(dispX, dispY);
+    m_Arrow.Draw(dispX, dispY);
+    m_Weight.Draw(dispX, dispY);
 }
 
 int DsTextArrow::GetMaxX() const {
-    return m_pArrow->GetMaxX();
+    return m_Arrow.GetMaxX();
 }
 int DsTextArrow::GetMaxY() const {
-    return m_pArrow->GetMaxY();
+    return m_Arrow.GetMaxY();
+}
+
+Rect DsTextArrow::GetBounds() const {
+    return boundsUnion(m_Arrow.GetBounds(), m_Weight.GetBounds());
 }
 
 }  // namespace dsview

@@ -11,22 +11,29 @@ Point labelPlace(const char* text, int startX, int startY, int endX, int endY) {
 
 DsTextLine::DsTextLine(const char* weight, int startX, int startY, int endX, int endY, int lineClr,
                        int textClr)
-    : DsSrc(startX, startY) {
-    const Point p = labelPlace(weight, startX, startY, endX, endY);
-    m_pLine = std::make_unique<DsLine>(startX, startY, endX, endY, lineClr);
-    m_pWeight = std::make_unique<DsText>(p.x, p.y, weight, textClr);
-}
+    : DsTextLine(weight, labelPlace(weight, startX, startY, endX, endY), startX, startY, endX, endY, lineClr,
+                 textClr) {}
+
+DsTextLine::DsTextLine(const char* weight, Point labelAt, int startX, int startY, int endX, int endY,
+                       int lineClr, int textClr)
+    : DsSrc(startX, startY),
+      m_Line(startX, startY, endX, endY, lineClr),
+      m_Weight(labelAt.x, labelAt.y, weight, textClr) {}
 
 void DsTextLine::Draw(int dispX, int dispY) const {
-    m_pLine->Draw(dispX, dispY);
-    m_pWeight->Draw(dispX, dispY);
+    m_Line.Draw(dispX, dispY);
+    m_Weight.Draw(dispX, dispY);
 }
 
 int DsTextLine::GetMaxX() const {
-    return m_pLine->GetMaxX();
+    return m_Line.GetMaxX();
 }
 int DsTextLine::GetMaxY() const {
-    return m_pLine->GetMaxY();
+    return m_Line.GetMaxY();
+}
+
+Rect DsTextLine::GetBounds() const {
+    return boundsUnion(m_Line.GetBounds(), m_Weight.GetBounds());
 }
 
 }  // namespace dsview

@@ -57,7 +57,10 @@ void WinView::setWinConfig() {
 }
 
 void WinView::ShowView() {
-    srcList.forEach(ShowSrc, &m_Disp);
+    if (!m_Index.covers(srcList)) m_Index.build(srcList);
+    // The screen in the picture's coordinates.
+    const Rect screen{m_Disp.x, m_Disp.y, m_Disp.x + m_MaxX, m_Disp.y + m_MaxY};
+    m_Index.forEachIn(srcList, screen, ShowSrc, &m_Disp);
 }
 
 void WinView::GetSrcInfo(Rect& srcInfo) {

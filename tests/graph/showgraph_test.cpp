@@ -209,9 +209,9 @@ TEST_F(ShowGraphTest, DialogSettingsShapeTheRebuiltView) {
     EXPECT_EQ(rectangles(views[0]),
               (std::vector<std::vector<int>>{
                   {150, 44, 180, 56}, {25, 169, 55, 181}, {150, 294, 180, 306}, {275, 169, 305, 181}}));
+    // The bottom box, {275, 544, 305, 556}, lies below the screen and is not drawn.
     EXPECT_EQ(rectangles(views[1]),
-              (std::vector<std::vector<int>>{
-                  {275, 44, 305, 56}, {25, 294, 55, 306}, {275, 544, 305, 556}, {525, 294, 555, 306}}));
+              (std::vector<std::vector<int>>{{275, 44, 305, 56}, {25, 294, 55, 306}, {525, 294, 555, 306}}));
     EXPECT_EQ(testsupport::opsNamed(views[1], "line").size(), 4u);
 }
 

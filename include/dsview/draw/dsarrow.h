@@ -15,16 +15,17 @@ public:
     // The extent of the line; the head's base may reach 3 pixels beyond it.
     int GetMaxX() const override;
     int GetMaxY() const override;
+    // The line and the head.
+    Rect GetBounds() const override;
 
-    int GetEndX() const { return m_EndX; }
-    int GetEndY() const { return m_EndY; }
+    // The tip of the head is the end point.
+    int GetEndX() const { return m_ArrowVex[0]; }
+    int GetEndY() const { return m_ArrowVex[1]; }
     // The head as a closed polygon of 4 points, x and y alternating: tip,
     // first base vertex, second base vertex, tip again.
     const int* GetArrowVex() const { return m_ArrowVex; }
 
 private:
-    int m_EndX;
-    int m_EndY;
     int m_LineClr;
     int m_ArrowVex[8];
 };

@@ -3,8 +3,6 @@
 // corner, one pointer field right of the box's left end.
 #pragma once
 
-#include <memory>
-
 #include "dsview/draw/dsslrect.h"
 
 namespace dsview {
@@ -16,30 +14,31 @@ public:
 
     // The back-pointer field, then the data and forward-pointer fields.
     void Draw(int dispX, int dispY) const override;
+    Rect GetBounds() const override { return boundsUnion(m_PreLRect.GetBounds(), DsSLRect::GetBounds()); }
 
     // The whole width: m_NodeLen + 2 * height.
-    int GetLen() const { return DsSLRect::GetLen() + m_pPreLRect->GetLen(); }
+    int GetLen() const { return DsSLRect::GetLen() + m_PreLRect.GetLen(); }
     // Centre x of the forward-pointer field (right end), where the arrow to
     // the next node starts.
-    int GetLBackX() const { return m_pLRect->GetCenterX(); }
+    int GetLBackX() const { return m_LRect.GetCenterX(); }
     // Centre x of the back-pointer field (left end), where the arrow to the
     // previous node starts.
-    int GetLForeX() const { return m_pPreLRect->GetCenterX(); }
+    int GetLForeX() const { return m_PreLRect.GetCenterX(); }
     // Levels of the forward and the backward arrows; all three fields share
     // top and height.
-    int GetLUpY() const { return m_pPreLRect->GetUpY(); }
-    int GetLLowY() const { return m_pPreLRect->GetLowY(); }
+    int GetLUpY() const { return m_PreLRect.GetUpY(); }
+    int GetLLowY() const { return m_PreLRect.GetLowY(); }
 
     // The null mark of the back-pointer field; the caller owns it.
-    DsText* SetPreLNull() const { return m_pPreLRect->SetNull(); }
+    DsText* SetPreLNull() const { return m_PreLRect.SetNull(); }
 
     // Moves the whole box by (dispX, dispY).
     void ReSet(int dispX, int dispY);
 
-    const DsLinkRect& GetPreLinkRect() const { return *m_pPreLRect; }
+    const DsLinkRect& GetPreLinkRect() const { return m_PreLRect; }
 
 private:
-    std::unique_ptr<DsLinkRect> m_pPreLRect;
+    DsLinkRect m_PreLRect;
 };
 
 }  // namespace dsview

@@ -12,6 +12,7 @@ public:
     void Draw(int dispX, int dispY) const override;
     int GetMaxX() const override;
     int GetMaxY() const override;
+    Rect GetBounds() const override;
 
     int GetEndX() const { return m_EndX; }
     int GetEndY() const { return m_EndY; }

@@ -2,8 +2,6 @@
 // text with 3 pixels on each side and never narrower than a given minimum.
 #pragma once
 
-#include <memory>
-
 #include "dsview/draw/dsrect.h"
 #include "dsview/draw/dstext.h"
 
@@ -18,25 +16,31 @@ public:
 
     // The outline, then the text.
     void Draw(int dispX, int dispY) const override;
-    int GetMaxX() const override { return m_pRect->GetMaxX(); }
-    int GetMaxY() const override { return m_pRect->GetMaxY(); }
+    int GetMaxX() const override { return m_Rect.GetMaxX(); }
+    int GetMaxY() const override { return m_Rect.GetMaxY(); }
+    Rect GetBounds() const override { return boundsUnion(m_Rect.GetBounds(), m_Text.GetBounds()); }
 
-    int GetRight() const { return m_pRect->GetRight(); }
-    int GetLen() const { return m_NodeLen; }
-    int GetHei() const { return m_pRect->GetHei(); }
+    int GetRight() const { return m_Rect.GetRight(); }
+    // The outline's width, which the text and the minimum decided.
+    int GetLen() const { return m_Rect.GetLen(); }
+    int GetHei() const { return m_Rect.GetHei(); }
 
     // Moves the whole box by (dispX, dispY).
     void ReSet(int dispX, int dispY);
 
-    const DsRectangle& GetRect() const { return *m_pRect; }
-    const DsText& GetText() const { return *m_pText; }
+    const DsRectangle& GetRect() const { return m_Rect; }
+    const DsText& GetText() const { return m_Text; }
 
 private:
-    void build(int left, int top, int height, const char* pText, int lineClr, int textClr);
+    // The parts are held in place, not in blocks of their own: a picture
+    // has a box per node of the structure.
+    struct Place {
+        int left, top, len;
+    };
+    DsNodeRect(const Place& place, int height, const char* pText, int lineClr, int textClr);
 
-    std::unique_ptr<DsRectangle> m_pRect;
-    std::unique_ptr<DsText> m_pText;
-    int m_NodeLen;
+    DsRectangle m_Rect;
+    DsText m_Text;
 };
 
 }  // namespace dsview

@@ -12,6 +12,7 @@ public:
     void Draw(int dispX, int dispY) const override;
     int GetMaxX() const override { return m_Right; }
     int GetMaxY() const override { return m_Bottom; }
+    Rect GetBounds() const override;
 
     int GetRight() const { return m_Right; }
     int GetLen() const { return m_Right - m_StartX; }

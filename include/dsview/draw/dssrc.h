@@ -3,6 +3,10 @@
 // scroll offset.
 #pragma once
 
+#include <climits>
+
+#include "dsview/common.h"
+
 namespace dsview {
 
 class DsSrc {
@@ -19,6 +23,12 @@ public:
     virtual int GetMaxX() const = 0;
     virtual int GetMaxY() const = 0;
 
+    // Every absolute pixel that Draw may touch lies in this rectangle (edges
+    // included): a view skips a drawable whose bounds miss the screen. The
+    // default claims the whole plane, so a drawable that does not say where
+    // it lies is always drawn.
+    virtual Rect GetBounds() const { return Rect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}; }
+
     int GetStartX() const { return m_StartX; }
 
 protected:
@@ -30,5 +40,11 @@ protected:
 };
 
 using PDsSrc = DsSrc*;
+
+// The smallest rectangle that holds both.
+inline Rect boundsUnion(const Rect& a, const Rect& b) {
+    return Rect{a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+                a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+}
 
 }  // namespace dsview

@@ -1,8 +1,6 @@
 // An arrow with a text label (an arc's weight) centred on its middle.
 #pragma once
 
-#include <memory>
-
 #include "dsview/draw/dsarrow.h"
 #include "dsview/draw/dstext.h"
 
@@ -18,13 +16,18 @@ public:
     // Those of the arrow; the label is not counted.
     int GetMaxX() const override;
     int GetMaxY() const override;
+    // The arrow and the label.
+    Rect GetBounds() const override;
 
-    const DsArrow& GetArrow() const { return *m_pArrow; }
-    const DsText& GetWeight() const { return *m_pWeight; }
+    const DsArrow& GetArrow() const { return m_Arrow; }
+    const DsText& GetWeight() const { return m_Weight; }
 
 private:
-    std::unique_ptr<DsArrow> m_pArrow;
-    std::unique_ptr<DsText> m_pWeight;
+    DsTextArrow(const char* weight, Point labelAt, int startX, int startY, int endX, int endY, int lineClr,
+                int textClr);
+
+    DsArrow m_Arrow;
+    DsText m_Weight;
 };
 
 }  // namespace dsview

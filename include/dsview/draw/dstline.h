@@ -1,8 +1,6 @@
 // A plain line with a text label (an edge's weight) centred on its middle.
 #pragma once
 
-#include <memory>
-
 #include "dsview/common.h"
 #include "dsview/draw/dsline.h"
 #include "dsview/draw/dstext.h"
@@ -19,13 +17,18 @@ public:
     // Those of the line; the label is not counted.
     int GetMaxX() const override;
     int GetMaxY() const override;
+    // The line and the label.
+    Rect GetBounds() const override;
 
-    const DsLine& GetLine() const { return *m_pLine; }
-    const DsText& GetWeight() const { return *m_pWeight; }
+    const DsLine& GetLine() const { return m_Line; }
+    const DsText& GetWeight() const { return m_Weight; }
 
 private:
-    std::unique_ptr<DsLine> m_pLine;
-    std::unique_ptr<DsText> m_pWeight;
+    DsTextLine(const char* weight, Point labelAt, int startX, int startY, int endX, int endY, int lineClr,
+               int textClr);
+
+    DsLine m_Line;
+    DsText m_Weight;
 };
 
 // Top-left corner of a label of the given text centred on the middle of the

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
-#include <vector>
 
 #include "dsview/draw/dssrc.h"
 
@@ -34,11 +34,16 @@ public:
         }
     }
 
+    // Element i, counted from 0 in the order of adding.
+    PDsSrc at(std::size_t i) const { return m_Items[i].get(); }
+
     std::size_t size() const { return m_Items.size(); }
     bool empty() const { return m_Items.empty(); }
 
 private:
-    std::vector<std::unique_ptr<DsSrc>> m_Items;
+    // A deque, not a vector: a picture of millions of drawables grows by
+    // blocks, with no spare half left over from the last doubling.
+    std::deque<std::unique_ptr<DsSrc>> m_Items;
 };
 
 }  // namespace dsview

@@ -9,6 +9,7 @@
 #include "dsview/common.h"
 #include "dsview/view/cfginfo.h"
 #include "dsview/view/hint.h"
+#include "dsview/view/srcindex.h"
 #include "dsview/view/srclist.h"
 
 namespace dsview {
@@ -37,7 +38,9 @@ public:
     // Entries 0 to 3 of cfgInfoList: background colour and the margins.
     void setWinConfig();
 
-    // Draws every drawable, first to last, shifted by m_Disp.
+    // Draws every drawable, first to last, shifted by m_Disp. Those whose
+    // bounds miss the screen are skipped: the first call indexes the picture
+    // by position (again whenever drawables were added since).
     void ShowView();
     // Sets the scroll flags from m_SrcInfo; a flag once set stays set.
     void SetMoveDir();
@@ -65,6 +68,9 @@ protected:
     Point m_Disp;
     int m_StepVal;
     int m_HintHei;
+
+private:
+    SrcIndex m_Index;
 };
 
 }  // namespace dsview

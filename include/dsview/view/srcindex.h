@@ -1,0 +1,46 @@
+// Where the drawables of a picture lie, so that a redraw visits only those
+// that can touch the screen. The list's order is kept: drawables are grouped
+// as they come, eight to a group and eight groups to a group above, each
+// with the rectangle around its members. A layout adds neighbours one after
+// another, so a group is small and the groups that miss the screen are
+// skipped whole; a drawable that does not say where it lies makes its
+// groups cover the plane and is always visited.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "dsview/common.h"
+#include "dsview/view/srclist.h"
+
+namespace dsview {
+
+class SrcIndex {
+public:
+    // Indexes the list as it stands; the drawables must not move afterwards.
+    void build(const SrcList& list);
+    // Whether the index was built for a list of this many drawables.
+    bool covers(const SrcList& list) const { return m_Built && m_Count == list.size(); }
+
+    // Visits, first to last, every drawable whose bounds meet area (edges
+    // included). Allocates nothing.
+    void forEachIn(const SrcList& list, const Rect& area, SrcList::Visitor fn, void* extra) const;
+
+    // The bytes the index holds.
+    std::size_t bytes() const;
+
+private:
+    static constexpr std::size_t kFan = 8;
+
+    void visit(const SrcList& list, std::size_t level, std::size_t group, const Rect& area,
+               SrcList::Visitor fn, void* extra) const;
+
+    // m_Levels[0][g] holds drawables kFan*g to kFan*g+kFan-1; m_Levels[k][g]
+    // holds groups kFan*g to kFan*g+kFan-1 of level k-1. The last level has
+    // at most kFan groups.
+    std::vector<std::vector<Rect>> m_Levels;
+    std::size_t m_Count = 0;
+    bool m_Built = false;
+};
+
+}  // namespace dsview

@@ -1,0 +1,76 @@
+#include "dsview/view/srcindex.h"
+
+#include <algorithm>
+
+namespace dsview {
+
+namespace {
+
+bool meets(const Rect& a, const Rect& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+}  // namespace
+
+void SrcIndex::build(const SrcList& list) {
+    m_Levels.clear();
+    m_Count = list.size();
+    m_Built = true;
+    if (m_Count == 0) return;
+
+    std::vector<Rect> groups((m_Count + kFan - 1) / kFan);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::size_t end = std::min(m_Count, (g + 1) * kFan);
+        Rect r = list.at(g * kFan)->GetBounds();
+        for (std::size_t i = g * kFan + 1; i < end; ++i)
+            r = boundsUnion(r, list.at(i)->GetBounds());
+        groups[g] = r;
+    }
+    m_Levels.push_back(std::move(groups));
+    while (m_Levels.back().size() > kFan) {
+        const std::vector<Rect>& below = m_Levels.back();
+        std::vector<Rect> above((below.size() + kFan - 1) / kFan);
+        for (std::size_t g = 0; g < above.size(); ++g) {
+            const std::size_t end = std::min(below.size(), (g + 1) * kFan);
+            Rect r = below[g * kFan];
+            for (std::size_t i = g * kFan + 1; i < end; ++i)
+                r = boundsUnion(r, below[i]);
+            above[g] = r;
+        }
+        m_Levels.push_back(std::move(above));
+    }
+}
+
+void SrcIndex::visit(const SrcList& list, std::size_t level, std::size_t group, const Rect& area,
+                     SrcList::Visitor fn, void* extra) const {
+    const std::size_t first = group * kFan;
+    if (level == 0) {
+        const std::size_t end = std::min(m_Count, first + kFan);
+        for (std::size_t i = first; i < end; ++i) {
+            const PDsSrc src = list.at(i);
+            if (meets(src->GetBounds(), area)) fn(src, extra);
+        }
+        return;
+    }
+    const std::vector<Rect>& below = m_Levels[level - 1];
+    const std::size_t end = std::min(below.size(), first + kFan);
+    for (std::size_t g = first; g < end; ++g)
+        if (meets(below[g], area)) visit(list, level - 1, g, area, fn, extra);
+}
+
+void SrcIndex::forEachIn(const SrcList& list, const Rect& area, SrcList::Visitor fn, void* extra) const {
+    if (m_Levels.empty()) return;
+    const std::size_t top = m_Levels.size() - 1;
+    const std::vector<Rect>& groups = m_Levels[top];
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        if (meets(groups[g], area)) visit(list, top, g, area, fn, extra);
+}
+
+std::size_t SrcIndex::bytes() const {
+    std::size_t total = m_Levels.capacity() * sizeof(std::vector<Rect>);
+    for (const std::vector<Rect>& level : m_Levels)
+        total += level.capacity() * sizeof(Rect);
+    return total;
+}
+
+}  // namespace dsview
