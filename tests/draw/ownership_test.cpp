@@ -77,6 +77,7 @@ const std::vector<std::pair<const char*, Maker>>& makers() {
     static const std::vector<std::pair<const char*, Maker>> all = {
         {"DsLine", [] { return new DsLine(-1000000, 5, 2000000, 5, 1); }},
         {"DsText", [] { return new DsText(10, 40, "a longer label", 2); }},
+        {"DsText past the inline room", [] { return new DsText(10, 40, "a label longer than fifteen", 2); }},
         {"DsArrow", [] { return new DsArrow(0, 0, 50, 20, 1); }},
         {"DsTextArrow", [] { return new DsTextArrow("12", 0, 0, 50, 20, 1, 2); }},
         {"DsTextLine", [] { return new DsTextLine("12", 0, 0, 50, 20, 1, 2); }},
@@ -84,6 +85,8 @@ const std::vector<std::pair<const char*, Maker>>& makers() {
         {"DsLinkRect", [] { return new DsLinkRect(0, 0, 14, 1); }},
         {"DsNodeRect", [] { return new DsNodeRect(0, 0, 14, "123", 30, 1, 2); }},
         {"DsNodeRect centred", [] { return new DsNodeRect("123", 50, 0, 14, 30, 1, 2); }},
+        {"DsNodeRect long text",
+         [] { return new DsNodeRect(0, 0, 14, "a text of twenty-six chars", 30, 1, 2); }},
         {"DsSLRect", [] { return new DsSLRect(0, 0, 14, "123", 30, 1, 2); }},
         {"DsDLRect", [] { return new DsDLRect(0, 0, 14, "123", 30, 1, 2); }},
         {"DsGraphNode",
@@ -120,6 +123,39 @@ TEST_F(Ownership, DrawAllocatesNothing) {
         src->Draw(30, 0);  // texts cut at the left edge too
         EXPECT_EQ(g_news, 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A picture has a box per node: a box is one block, its fields and a
+// number's text held inside it; only a text past 15 characters has a block
+// of its own.
+TEST_F(Ownership, ABoxIsOneBlock) {
+    const std::vector<std::pair<const char*, Maker>> oneBlock = {
+        {"DsText of a number", [] { return new DsText(10, 40, "-2147483648", 2); }},
+        {"DsText of 15 characters", [] { return new DsText(10, 40, "fifteen chars!!", 2); }},
+        {"DsNodeRect", [] { return new DsNodeRect(0, 0, 14, "-2147483648", 30, 1, 2); }},
+        {"DsSLRect", [] { return new DsSLRect(0, 0, 14, "123", 30, 1, 2); }},
+        {"DsDLRect", [] { return new DsDLRect(0, 0, 14, "123", 30, 1, 2); }},
+        {"DsTextArrow", [] { return new DsTextArrow("12", 0, 0, 50, 20, 1, 2); }},
+        {"DsTextLine", [] { return new DsTextLine("12", 0, 0, 50, 20, 1, 2); }},
+        {"DsGraphNode",
+         [] {
+             return new DsGraphNode(Point{300, 250}, Point{300, 100}, 12, "A", 30, 1, 2);
+         }},
+    };
+    for (const auto& [name, make] : oneBlock) {
+        SCOPED_TRACE(name);
+        Counting c;
+        std::unique_ptr<DsSrc> src(make());
+        EXPECT_EQ(g_news, 1);
+    }
+    Counting c;
+    DsText longer(0, 0, "sixteen chars!!!", 2);
+    EXPECT_EQ(g_news, 1);
+    EXPECT_STREQ(longer.GetText(), "sixteen chars!!!");
 }
 
 }  // namespace

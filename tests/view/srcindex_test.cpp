@@ -1,0 +1,286 @@
+// The index by position: it visits exactly the drawables whose bounds meet
+// an area, in the list's order, and a view that draws through it shows the
+// same pixels as one that draws every drawable.
+#include "dsview/view/srcindex.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dsview/draw/dsarrow.h"
+#include "dsview/draw/dsdlrect.h"
+#include "dsview/draw/dsline.h"
+#include "dsview/draw/dsslrect.h"
+#include "dsview/draw/dstarrow.h"
+#include "dsview/draw/dstext.h"
+#include "dsview/draw/dstline.h"
+#include "dsview/graph/cgraph.h"
+#include "dsview/graph/cgraphinfo_mgraph.h"
+#include "dsview/list/dulink.h"
+#include "dsview/list/slink.h"
+#include "dsview/platform/graphics.h"
+#include "support/test_support.h"
+#include "view/test_view.h"
+
+using namespace dsview;
+using dsview::testview::Probe;
+using dsview::testview::SettingsGuard;
+using dsview::testview::TestView;
+
+namespace {
+
+bool meets(const Rect& a, const Rect& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+// Drawables of every kind strewn over a picture of 2 spread x 2 spread pixels:
+// short ones near each other as a layout places them, a few lines crossing
+// everything, texts with long labels, and probes that do not tell their
+// bounds.
+void strew(SrcList& list, unsigned seed, int count, int spread = 20000) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> pos(-spread, spread), step(-200, 200), colour(1, 15), kind(0, 99);
+    const char* labels[] = {"7", "-2147483648", "a label longer than fifteen", "NULL", "^"};
+    int x = 0, y = 0;
+    for (int i = 0; i < count; ++i) {
+        // Mostly near the one before, now and then somewhere else.
+        if (kind(rng) < 5) {
+            x = pos(rng);
+            y = pos(rng);
+        } else {
+            x += step(rng);
+            y += step(rng);
+        }
+        const int dx = step(rng), dy = step(rng), c = colour(rng);
+        const char* label = labels[i % 5];
+        switch (kind(rng) % 10) {
+            case 0:
+                list.add(new DsLine(x, y, x + dx, y + dy, c));
+                break;
+            case 1:
+                list.add(new DsArrow(x, y, x + dx / 10, y + dy, c));
+                break;
+            case 2:
+                list.add(new DsArrow(x, y, x + dx, y, c));
+                break;
+            case 3:
+                list.add(new DsText(x, y, label, c));
+                break;
+            case 4:
+                list.add(new DsRectangle(x + dx, y + dy, x, y, c));
+                break;  // corners either way
+            case 5:
+                list.add(new DsSLRect(x, y, 14, label, 30, c, colour(rng)));
+                break;
+            case 6:
+                list.add(new DsDLRect(x, y, 14, label, 30, c, colour(rng)));
+                break;
+            case 7:
+                list.add(new DsTextArrow(label, x, y, x + dx, y + dy, c, colour(rng)));
+                break;
+            case 8:
+                list.add(new DsTextLine(label, x, y, x + 3 * dx, y + dy / 3, c, colour(rng)));
+                break;
+            default:
+                if (i % 50 == 0) {
+                    list.add(new DsLine(-1000000, y - 500000, 1000000, y + 500000, c));
+                } else if (i % 50 == 1) {
+                    list.add(new Probe(x, y, x + 10, y + 10, nullptr));
+                } else {
+                    list.add(new DsText(x - 5, y, "cut at the left", c));
+                }
+        }
+    }
+}
+
+std::vector<std::size_t> visitedByIndex(const SrcList& list, const SrcIndex& index, const Rect& area) {
+    struct Visit {
+        const SrcList* list;
+        std::vector<std::size_t> at;
+    } visit{&list, {}};
+    index.forEachIn(
+        list, area,
+        [](const PDsSrc& src, void* extra) {
+            auto* v = static_cast<Visit*>(extra);
+            // The position in the list, found by pointer.
+            for (std::size_t i = 0; i < v->list->size(); ++i)
+                if (v->list->at(i) == src) v->at.push_back(i);
+        },
+        &visit);
+    return visit.at;
+}
+
+std::vector<std::size_t> visitedByScan(const SrcList& list, const Rect& area) {
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (meets(list.at(i)->GetBounds(), area)) out.push_back(i);
+    return out;
+}
+
+TEST(SrcIndexTest, VisitsWhatMeetsTheAreaInTheListsOrder) {
+    for (int count : {0, 1, 7, 8, 9, 64, 65, 600, 5000}) {
+        SCOPED_TRACE("drawables " + std::to_string(count));
+        SrcList list;
+        strew(list, 11u + static_cast<unsigned>(count), count);
+        SrcIndex index;
+        EXPECT_FALSE(index.covers(list));
+        index.build(list);
+        EXPECT_TRUE(index.covers(list));
+
+        std::mt19937 rng(7);
+        std::uniform_int_distribution<int> pos(-25000, 25000), size(0, 3000);
+        std::vector<Rect> areas = {{0, 0, 639, 479}, {-20000, -20000, 20000, 20000}, {5, 5, 5, 5}};
+        for (int i = 0; i < 60; ++i) {
+            const int x = pos(rng), y = pos(rng);
+            areas.push_back(Rect{x, y, x + size(rng), y + size(rng)});
+        }
+        for (const Rect& area : areas) {
+            SCOPED_TRACE(std::to_string(area.left) + "," + std::to_string(area.top));
+            EXPECT_EQ(visitedByIndex(list, index, area), visitedByScan(list, area));
+        }
+    }
+}
+
+TEST(SrcIndexTest, ADrawableAddedLaterCallsForANewIndex) {
+    SrcList list;
+    strew(list, 3, 20);
+    SrcIndex index;
+    index.build(list);
+    list.add(new DsLine(100, 100, 200, 100, 1));
+    EXPECT_FALSE(index.covers(list));
+    index.build(list);
+    ASSERT_TRUE(index.covers(list));
+    const std::vector<std::size_t> at = visitedByIndex(list, index, Rect{150, 100, 150, 100});
+    ASSERT_FALSE(at.empty());
+    EXPECT_EQ(at.back(), 20u);
+    EXPECT_GT(index.bytes(), 0u);
+}
+
+// A view that draws one frame either way: through the index (ShowView), or
+// every drawable, first to last, as the view did before it had an index.
+template <typename Base>
+class Twin : public Base {
+public:
+    using Base::Base;
+
+    void frameIndexed(Point disp) {
+        clearviewport();
+        this->m_Disp = disp;
+        this->ShowView();
+        this->m_pHint->Draw(this->m_MoveHori, this->m_MoveVert);
+    }
+    void frameFull(Point disp) {
+        clearviewport();
+        this->m_Disp = disp;
+        this->srcList.forEach(
+            [](const PDsSrc& src, void* extra) {
+                const Point* d = static_cast<const Point*>(extra);
+                src->Draw(d->x, d->y);
+            },
+            &disp);
+        this->m_pHint->Draw(this->m_MoveHori, this->m_MoveVert);
+    }
+    // What Show works out before its first frame.
+    Rect extent() {
+        this->GetSrcInfo(this->m_SrcInfo);
+        return this->m_SrcInfo;
+    }
+    std::size_t drawables() const { return this->srcList.size(); }
+};
+
+std::vector<unsigned char> screen() {
+    const auto& fb = platform::framebuffer();
+    return std::vector<unsigned char>(fb.pixels, fb.pixels + sizeof fb.pixels);
+}
+
+// Frames at about perSide x perSide offsets over the picture (or the part
+// given) and a screen beyond each edge, each also shifted by an odd amount.
+template <typename View>
+void expectSameFrames(View& view, int perSide, const Rect* part = nullptr) {
+    const Rect whole = view.extent();
+    const Rect r = part ? *part : whole;
+    testsupport::enterGraphics();
+    const int stepX = (r.right - r.left + 1280) / perSide + 1;
+    const int stepY = (r.bottom - r.top + 960) / perSide + 1;
+    int frames = 0, inked = 0;
+    for (int y = r.top - 480; y <= r.bottom + 480; y += stepY) {
+        for (int x = r.left - 640; x <= r.right + 640; x += stepX) {
+            for (Point disp : {Point{x, y}, Point{x + 3, y - 5}}) {
+                view.frameFull(disp);
+                const std::vector<unsigned char> full = screen();
+                view.frameIndexed(disp);
+                ASSERT_EQ(screen(), full) << "offset " << disp.x << ", " << disp.y;
+                ++frames;
+                // Something of the picture above the hint bar.
+                const auto end = full.begin() + 640 * 460;
+                if (std::find_if(full.begin(), end, [](unsigned char c) { return c != 0; }) != end) ++inked;
+            }
+        }
+    }
+    closegraph();
+    EXPECT_GT(frames, perSide * perSide);
+    EXPECT_GT(inked, frames / 10);
+}
+
+class CulledFrames : public ::testing::Test {
+protected:
+    void SetUp() override { testsupport::useHeadless(); }
+    SettingsGuard guard;
+};
+
+TEST_F(CulledFrames, StrewnDrawablesOfEveryKind) {
+    Twin<TestView> view([](SrcList& list) { strew(list, 5, 4000, 2500); });
+    // Leaving out the far ends of the lines that cross everything.
+    const Rect part{-2500, -2500, 2500, 2500};
+    expectSameFrames(view, 20, &part);
+}
+
+TEST_F(CulledFrames, SinglyLinkedList) {
+    std::vector<LNode> nodes(3000);
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        nodes[i] = LNode{static_cast<int>(i * 7919 % 100000) - 50000,
+                         i + 1 < nodes.size() ? &nodes[i + 1] : nullptr};
+    Twin<SLink> view(nodes.data());
+    expectSameFrames(view, 16);
+}
+
+TEST_F(CulledFrames, CircularDoublyLinkedList) {
+    std::vector<DuLNode> nodes(2000);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        nodes[i].data = static_cast<int>(i);
+        nodes[i].next = &nodes[(i + 1) % nodes.size()];
+        nodes[i].prior = &nodes[(i + nodes.size() - 1) % nodes.size()];
+    }
+    Twin<DuLink> view(nodes.data());
+    expectSameFrames(view, 16);
+}
+
+TEST_F(CulledFrames, NetworkWithLongChords) {
+    const int n = 120;
+    std::vector<int> vexs(n), cells(n * n, 0);
+    std::vector<int*> rows(n);
+    std::mt19937 rng(9);
+    std::uniform_int_distribution<int> vertex(0, n - 1), weight(1, 999);
+    for (int i = 0; i < n; ++i) {
+        vexs[i] = i;
+        rows[i] = &cells[static_cast<std::size_t>(i) * n];
+    }
+    int arcs = 0;
+    for (int k = 0; k < 2 * n; ++k) {
+        const int a = vertex(rng), b = vertex(rng);
+        if (a == b || rows[a][b] != 0) continue;
+        rows[a][b] = weight(rng);
+        ++arcs;
+    }
+    MGraph g{vexs.data(), rows.data(), n, arcs, DN};
+    CGraphInfo_MGraph info(g);
+    Twin<CGraph> view(&info);
+    expectSameFrames(view, 16);
+}
+
+}  // namespace
