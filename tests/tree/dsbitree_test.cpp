@@ -12,6 +12,7 @@
 #include "dsview/draw/dsline.h"
 #include "dsview/draw/dsnrect.h"
 #include "dsview/draw/dstext.h"
+#include "dsview/platform/graphics.h"
 #include "support/test_support.h"
 #include "tree_probe.h"
 
@@ -286,7 +287,14 @@ TEST_F(DsBiTreeTest, WideningBeyondTheIntRangeEndsAndStaysDrawable) {
             EXPECT_GE(src->GetStartX(), -DsBTNode::kCoordLimit - 7);
             EXPECT_LE(src->GetMaxY(), DsBTNode::kCoordLimit + 12);
         }
-        // Scrolling to both far ends draws without leaving the int range.
+        // The farthest offsets the cursor keys can reach (a step past each
+        // edge) still draw within int arithmetic; UBSan builds check it.
+        const Rect r = view.pictureRect();
+        testsupport::enterGraphics();
+        view.ScrollBy(r.left - 78, 0);
+        view.ScrollBy(r.right + 78 - (r.left - 78), r.bottom + 78);
+        view.ScrollBy(r.left - 78 - (r.right + 78), 0);
+        closegraph();
         testsupport::useHeadless("Left*3 Right*3 Down*3 Up Esc");
         EXPECT_EQ(view.Show(), 0);
     }

@@ -153,6 +153,7 @@ private:
 class Probe : public DsBiTree {
 public:
     using DsBiTree::DsBiTree;
+    using WinView::ScrollBy;
 
     std::vector<const DsSrc*> items() {
         std::vector<const DsSrc*> out;
