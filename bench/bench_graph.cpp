@@ -1,7 +1,6 @@
-// Laying a graph out and drawing it once, for 10 to 2000 vertices with twice
-// as many arcs, in each storage form. The graph is a directed network: arcs
-// from every vertex i to i + 1 and to i + 7 (mod n), so each is drawn as an
-// arrow with its weight.
+// The graph view for 10 to 2000 vertices with twice as many arcs, in each
+// storage form: building it (time, heap per vertex) and one scroll step. The graph is a directed network:
+// arcs from every vertex i to i + 1 and to i + 7 (mod n), so each is drawn as an arrow with its weight.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -15,6 +14,7 @@
 #include "dsview/graph/cgraphinfo_olgraph.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/platform/platform.h"
+#include "view_bench.h"
 
 using namespace dsview;
 
@@ -120,64 +120,51 @@ struct MultiForm {
     AMLGraph& record() { return g; }
 };
 
-class BenchGraph : public CGraph {
-public:
-    using CGraph::CGraph;
-    std::size_t drawables() const { return srcList.size(); }
-};
-
-void useHeadless() {
-    platform::Options options;
-    options.backend = "headless";
-    platform::configure(options);
-}
-
 // Building the view: the font measurement, the layout and every drawable.
 template <typename Form>
-void BM_GraphLayout(benchmark::State& state) {
-    useHeadless();
-    Form form(static_cast<int>(state.range(0)));
+void BM_GraphBuild(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Form form(n);
     typename Form::Adapter info(form.record());
-    std::size_t drawables = 0;
-    for (auto _ : state) {
-        BenchGraph view(&info);
-        drawables = view.drawables();
-        benchmark::DoNotOptimize(drawables);
-    }
-    state.counters["drawables"] = static_cast<double>(drawables);
+    benchview::construct<CGraph>(state, static_cast<CGraphInfo*>(&info), static_cast<std::size_t>(n));
 }
 
-// One full redraw, as every scroll step makes: clear, draw every drawable.
+// One scroll step centred on vertex 0's box, the first drawable: clear,
+// redraw through the index, hint bar.
 template <typename Form>
-void BM_GraphRedraw(benchmark::State& state) {
-    useHeadless();
-    Form form(static_cast<int>(state.range(0)));
+void BM_GraphScroll(benchmark::State& state) {
+    benchview::useHeadless();
+    const int n = static_cast<int>(state.range(0));
+    Form form(n);
     typename Form::Adapter info(form.record());
-    BenchGraph view(&info);
-    int driver = 0;
-    int mode = 0;
-    InitGraph(driver, mode);
-    for (auto _ : state) {
-        clearviewport();
-        view.ShowView();
-        benchmark::ClobberMemory();
-    }
-    closegraph();
-    state.counters["drawables"] = static_cast<double>(view.drawables());
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(view.drawables()));
+    benchview::Opened<CGraph> view(&info);
+    benchview::scroll(state, view, false, static_cast<std::size_t>(n), 0);
+}
+
+// The same frame drawing every drawable, as before the index.
+template <typename Form>
+void BM_GraphFrameAll(benchmark::State& state) {
+    benchview::useHeadless();
+    const int n = static_cast<int>(state.range(0));
+    Form form(n);
+    typename Form::Adapter info(form.record());
+    benchview::Opened<CGraph> view(&info);
+    benchview::scroll(state, view, true, static_cast<std::size_t>(n), 0);
 }
 
 #define DSVIEW_GRAPH_BENCH(Form)             \
-    BENCHMARK_TEMPLATE(BM_GraphLayout, Form) \
+    BENCHMARK_TEMPLATE(BM_GraphBuild, Form)  \
         ->RangeMultiplier(10)                \
         ->Range(10, 1000)                    \
         ->Arg(2000)                          \
+        ->UseManualTime()                    \
         ->Unit(benchmark::kMillisecond);     \
-    BENCHMARK_TEMPLATE(BM_GraphRedraw, Form) \
+    BENCHMARK_TEMPLATE(BM_GraphScroll, Form) \
         ->RangeMultiplier(10)                \
         ->Range(10, 1000)                    \
         ->Arg(2000)                          \
-        ->Unit(benchmark::kMillisecond)
+        ->Unit(benchmark::kMicrosecond);     \
+    BENCHMARK_TEMPLATE(BM_GraphFrameAll, Form)->Arg(2000)->Unit(benchmark::kMicrosecond)
 
 DSVIEW_GRAPH_BENCH(MatrixForm);
 DSVIEW_GRAPH_BENCH(ListForm);

@@ -1,50 +1,21 @@
-// Layout of the binary tree view: the constructor's breadth-first passes
-// with their widenings, for complete trees of 3 to 14 levels and for
-// search trees of random keys with 100 to 100 000 nodes. Counters: nodes,
-// levels, passes, and the peak of heap memory in use while one view is
-// built and its picture handed to the drawable list (the caller's tree
-// excluded).
+// The binary tree view: building it (the constructor's breadth-first passes
+// with their widenings, and the picture handed to the drawable list), and
+// one scroll step, for complete trees of 3 to 14 levels, search trees of
+// random keys with 100 to 100 000 nodes and left chains of 1000 to 100 000
+// levels. The caller's tree is not counted in the heap figures.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <chrono>
 #include <deque>
-#include <new>
+#include <map>
+#include <memory>
 #include <random>
 #include <vector>
 
-#include "dsview/platform/platform.h"
 #include "dsview/structures.h"
 #include "dsview/tree/dsbitree.h"
-
-namespace {
-
-// Heap in use and its peak, counted by the replaced operator new below.
-std::size_t g_inUse = 0;
-std::size_t g_peak = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    void* p = std::malloc(size == 0 ? 1 : size);
-    if (p == nullptr) throw std::bad_alloc();
-    g_inUse += malloc_usable_size(p);
-    g_peak = std::max(g_peak, g_inUse);
-    return p;
-}
-// This operator delete pairs with the operator new above, which takes its
-// memory from malloc; GCC cannot see that.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    if (p == nullptr) return;
-    g_inUse -= malloc_usable_size(p);
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    operator delete(p);
-}
+#include "view_bench.h"
 
 namespace {
 
@@ -97,48 +68,128 @@ void randomSearchTree(Tree& t, int n, unsigned seed) {
     }
 }
 
-void useHeadless() {
-    dsview::platform::Options options;
-    options.backend = "headless";
-    dsview::platform::configure(options);
+// A left chain: every node the left child of the one above.
+void leftChain(Tree& t, int levels) {
+    BiTNode* at = t.root = t.make();
+    for (int l = 2; l <= levels; ++l)
+        at = at->lchild = t.make();
 }
 
-void layOut(benchmark::State& state, const Tree& tree) {
-    useHeadless();
-    int passes = 0;
-    int levels = 0;
-    std::size_t peak = 0;
-    for (auto _ : state) {
-        const std::size_t before = g_inUse;
-        g_peak = before;
-        {
-            dsview::DsBiTree view(tree.root);
-            passes = view.passCount();
-            levels = view.levelCount();
-            benchmark::DoNotOptimize(view.rootRecord());
-        }
-        peak = std::max(peak, g_peak - before);
+enum Shape { kComplete, kRandom, kLeftChain };
+
+// Each tree is made once per shape and size and kept for the run.
+const Tree& treeOf(Shape shape, int size) {
+    static std::map<std::pair<int, int>, std::unique_ptr<Tree>> made;
+    std::unique_ptr<Tree>& slot = made[{shape, size}];
+    if (!slot) {
+        slot = std::make_unique<Tree>();
+        if (shape == kComplete) completeTree(*slot, size);
+        if (shape == kRandom) randomSearchTree(*slot, size, 2024);
+        if (shape == kLeftChain) leftChain(*slot, size);
     }
-    state.counters["nodes"] = static_cast<double>(tree.nodes.size());
+    return *slot;
+}
+
+// Building the view: only the building is timed, not the tear-down.
+// Counters besides those of every view: levels, passes, the time of one
+// pass per node (a pass linear in the tree keeps it flat as the tree
+// grows), and the peak of the heap while the view is built.
+void layOut(benchmark::State& state, Shape shape) {
+    const Tree& tree = treeOf(shape, static_cast<int>(state.range(0)));
+    benchview::useHeadless();
+    int passes = 0, levels = 0;
+    std::size_t peak = 0, held = 0, drawables = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const std::size_t before = benchheap::inUse().bytes;
+        benchheap::resetPeak();
+        const auto t0 = std::chrono::steady_clock::now();
+        auto* view = new dsview::DsBiTree(tree.root);
+        const auto t1 = std::chrono::steady_clock::now();
+        const double built = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(built);
+        seconds += built;
+        passes = view->passCount();
+        levels = view->levelCount();
+        held = benchheap::inUse().bytes - before;
+        peak = std::max(peak, benchheap::peak() - before);
+        drawables = 0;
+        delete view;
+    }
+    benchview::Opened<dsview::DsBiTree> probe(tree.root);
+    drawables = probe.drawables();
+    const double n = static_cast<double>(tree.nodes.size());
+    const double perBuild = seconds / static_cast<double>(state.iterations());
+    state.counters["nodes"] = n;
     state.counters["levels"] = levels;
     state.counters["passes"] = passes;
-    state.counters["peak_KiB"] = static_cast<double>(peak) / 1024.0;
+    state.counters["drawables"] = static_cast<double>(drawables);
+    state.counters["ns/node/pass"] = perBuild * 1e9 / n / std::max(passes, 1);
+    state.counters["B/node"] = static_cast<double>(held) / n;
+    state.counters["peak_B/node"] = static_cast<double>(peak) / n;
 }
 
-void BM_CompleteTree(benchmark::State& state) {
-    Tree tree;
-    completeTree(tree, static_cast<int>(state.range(0)));
-    layOut(state, tree);
+void scrollTree(benchmark::State& state, Shape shape, bool full) {
+    const Tree& tree = treeOf(shape, static_cast<int>(state.range(0)));
+    benchview::useHeadless();
+    benchview::Opened<dsview::DsBiTree> view(tree.root);
+    // Centred on the root, whose box comes last: a search tree of random
+    // keys widens its upper levels so far that most of its boxes end up at
+    // the clamp of the coordinates, in one pile far from the root.
+    benchview::scroll(state, view, full, tree.nodes.size(), view.drawables() - 1);
 }
-BENCHMARK(BM_CompleteTree)->DenseRange(3, 14)->Unit(benchmark::kMillisecond);
 
-void BM_RandomSearchTree(benchmark::State& state) {
-    Tree tree;
-    randomSearchTree(tree, static_cast<int>(state.range(0)), 2024);
-    layOut(state, tree);
+void BM_CompleteTreeBuild(benchmark::State& state) {
+    layOut(state, kComplete);
 }
-BENCHMARK(BM_RandomSearchTree)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
+void BM_RandomSearchTreeBuild(benchmark::State& state) {
+    layOut(state, kRandom);
+}
+void BM_LeftChainBuild(benchmark::State& state) {
+    layOut(state, kLeftChain);
+}
+void BM_CompleteTreeScroll(benchmark::State& state) {
+    scrollTree(state, kComplete, false);
+}
+void BM_RandomSearchTreeScroll(benchmark::State& state) {
+    scrollTree(state, kRandom, false);
+}
+void BM_LeftChainScroll(benchmark::State& state) {
+    scrollTree(state, kLeftChain, false);
+}
+void BM_CompleteTreeFrameAll(benchmark::State& state) {
+    scrollTree(state, kComplete, true);
+}
+// Centred on the pile of boxes at the clamp instead: every one of them is
+// on the screen.
+void BM_RandomSearchTreeScrollAtPile(benchmark::State& state) {
+    const Tree& tree = treeOf(kRandom, static_cast<int>(state.range(0)));
+    benchview::useHeadless();
+    benchview::Opened<dsview::DsBiTree> view(tree.root);
+    benchview::scroll(state, view, false, tree.nodes.size(), view.drawables() / 2);
+}
+void BM_RandomSearchTreeFrameAll(benchmark::State& state) {
+    scrollTree(state, kRandom, true);
+}
 
 }  // namespace
+
+BENCHMARK(BM_CompleteTreeBuild)->DenseRange(3, 14)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RandomSearchTreeBuild)
+    ->RangeMultiplier(10)
+    ->Range(100, 100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeftChainBuild)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompleteTreeScroll)->DenseRange(3, 14, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RandomSearchTreeScroll)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LeftChainScroll)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CompleteTreeFrameAll)->Arg(14)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RandomSearchTreeFrameAll)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RandomSearchTreeScrollAtPile)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

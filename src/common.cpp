@@ -1,5 +1,6 @@
 #include "dsview/common.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,10 +37,11 @@ void getFontInfo() {
 
 namespace {
 
+// to_chars, not snprintf: a list view formats one value per node.
 template <typename T>
-char* decimal(T num, const char* format, std::size_t size) {
+char* decimal(T num, const char*, std::size_t size) {
     char* text = new char[size];
-    std::snprintf(text, size, format, num);
+    *std::to_chars(text, text + size - 1, num).ptr = '\0';
     return text;
 }
 
@@ -47,10 +49,18 @@ char* decimal(T num, const char* format, std::size_t size) {
 
 // Each buffer holds the longest decimal of its type, sign and terminator
 // included.
-char* ToString(short num) { return decimal(static_cast<int>(num), "%d", 10); }
-char* ToString(int num) { return decimal(num, "%d", 12); }
-char* ToString(long num) { return decimal(num, "%ld", 21); }
-char* ToString(long long num) { return decimal(num, "%lld", 21); }
+char* ToString(short num) {
+    return decimal(static_cast<int>(num), "%d", 10);
+}
+char* ToString(int num) {
+    return decimal(num, "%d", 12);
+}
+char* ToString(long num) {
+    return decimal(num, "%ld", 21);
+}
+char* ToString(long long num) {
+    return decimal(num, "%lld", 21);
+}
 
 char* ToString(const char* pText) {
     std::size_t len = std::strlen(pText);

@@ -1,5 +1,6 @@
 #include "dsview/list/dulink.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -16,11 +17,23 @@ namespace dsview {
 
 namespace {
 
-std::unique_ptr<char[]> valueText(int value) { return std::unique_ptr<char[]>(ToString(value)); }
+// A node's value as its box shows it, formatted on the stack: the view
+// makes one per node.
+struct ValueText {
+    explicit ValueText(int value) { *std::to_chars(text, text + sizeof text - 1, value).ptr = '\0'; }
+    const char* get() const { return text; }
+    char text[12];  // "-2147483648" and the terminator
+};
+
+ValueText valueText(int value) {
+    return ValueText(value);
+}
 
 }  // namespace
 
-DuLink::DuLink(const DuLNode* head) : pHead(head) { GetImage(); }
+DuLink::DuLink(const DuLNode* head) : pHead(head) {
+    GetImage();
+}
 
 void DuLink::GetImage() {
     if (pHead == nullptr) {
@@ -59,12 +72,12 @@ void DuLink::GetImage() {
             NewLine(preDLNode);
             curDLNode->ReSet(m_CurPosX - oldNodeX, m_CurPosY - oldNodeY);
         } else {
-            srcList.add(new DsArrow(nArrStartX, nArrStartY, nArrStartX + arrowLen, nArrStartY,
-                                    DsConfig::lineClr));
+            srcList.add(
+                new DsArrow(nArrStartX, nArrStartY, nArrStartX + arrowLen, nArrStartY, DsConfig::lineClr));
             m_CurPosX = nArrStartX + arrowLen;
             ArrowFore(curDLNode, nArrStartX, nArrStartY);
-            srcList.add(new DsArrow(nArrStartX, nArrStartY, nArrStartX - arrowLen, nArrStartY,
-                                    DsConfig::lineClr));
+            srcList.add(
+                new DsArrow(nArrStartX, nArrStartY, nArrStartX - arrowLen, nArrStartY, DsConfig::lineClr));
         }
         srcList.add(curDLNode);
         ArrowBack(curDLNode, nArrStartX, nArrStartY);
@@ -94,7 +107,9 @@ void DuLink::DrawStart() {
     m_CurPosY = nStartY + 10 - m_RectHei / 5;
 }
 
-int DuLink::IsOverEdge(int pos) { return pos >= m_MaxX - WinView::rightMargin ? 1 : 0; }
+int DuLink::IsOverEdge(int pos) {
+    return pos >= m_MaxX - WinView::rightMargin ? 1 : 0;
+}
 
 void DuLink::ArrowBack(DsDLRect* dlNode, int& nArrStartX, int& nArrStartY) {
     nArrStartX = dlNode->GetLBackX();

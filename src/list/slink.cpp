@@ -1,5 +1,6 @@
 #include "dsview/list/slink.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -16,11 +17,23 @@ namespace dsview {
 
 namespace {
 
-std::unique_ptr<char[]> valueText(int value) { return std::unique_ptr<char[]>(ToString(value)); }
+// A node's value as its box shows it, formatted on the stack: the view
+// makes one per node.
+struct ValueText {
+    explicit ValueText(int value) { *std::to_chars(text, text + sizeof text - 1, value).ptr = '\0'; }
+    const char* get() const { return text; }
+    char text[12];  // "-2147483648" and the terminator
+};
+
+ValueText valueText(int value) {
+    return ValueText(value);
+}
 
 }  // namespace
 
-SLink::SLink(const LNode* head) : pHead(head) { GetImage(); }
+SLink::SLink(const LNode* head) : pHead(head) {
+    GetImage();
+}
 
 void SLink::GetImage() {
     if (pHead == nullptr) {
@@ -57,8 +70,8 @@ void SLink::GetImage() {
             NewLine(nArrStartX, nArrStartY);
             box->ReSet(m_CurPosX - oldNodeX, m_CurPosY - oldNodeY);
         } else {
-            srcList.add(new DsArrow(nArrStartX, nArrStartY, nArrStartX + arrowLen, nArrStartY,
-                                    DsConfig::lineClr));
+            srcList.add(
+                new DsArrow(nArrStartX, nArrStartY, nArrStartX + arrowLen, nArrStartY, DsConfig::lineClr));
             m_CurPosX = nArrStartX + arrowLen;
         }
         srcList.add(box);
@@ -69,9 +82,12 @@ void SLink::GetImage() {
         }
     }
 
-    if (pLNode->next == nullptr) srcList.add(box->SetNull());
-    else if (pLNode->next == pHead) SetCircle(box);
-    else SetLoop(box, loopBox, loopBoxNo);
+    if (pLNode->next == nullptr)
+        srcList.add(box->SetNull());
+    else if (pLNode->next == pHead)
+        SetCircle(box);
+    else
+        SetLoop(box, loopBox, loopBoxNo);
 }
 
 void SLink::DrawStart() {
@@ -84,7 +100,9 @@ void SLink::DrawStart() {
     m_CurPosY = nStartY + 12 - m_RectHei / 2;
 }
 
-int SLink::IsOverEdge(int pos) { return pos >= m_MaxX - WinView::rightMargin ? 1 : 0; }
+int SLink::IsOverEdge(int pos) {
+    return pos >= m_MaxX - WinView::rightMargin ? 1 : 0;
+}
 
 void SLink::ArrowPos(DsSLRect* slNode, int& nArrStartX, int& nArrStartY) {
     nArrStartX = slNode->GetLCenterX();

@@ -68,8 +68,7 @@ protected:
     Point m_Disp;
     int m_StepVal;
     int m_HintHei;
-
-private:
+    // Where srcList's drawables lie, made by the first ShowView.
     SrcIndex m_Index;
 };
 
