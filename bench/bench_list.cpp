@@ -73,8 +73,28 @@ void BM_DuLinkFrameAll(benchmark::State& state) {
     scrollList<dsview::DuLink>(state, doubly(static_cast<std::size_t>(state.range(0))), true);
 }
 
+// Indexing the picture by position, which the first frame does.
+template <typename View, typename Node>
+void indexList(benchmark::State& state, const std::vector<Node>& nodes) {
+    useHeadless();
+    Opened<View> view(nodes.data());
+    for (auto _ : state)
+        view.buildIndex();
+    state.counters["index_B/node"] =
+        static_cast<double>(view.indexBytes()) / static_cast<double>(nodes.size());
+}
+
+void BM_SLinkIndex(benchmark::State& state) {
+    indexList<dsview::SLink>(state, singly(static_cast<std::size_t>(state.range(0))));
+}
+void BM_DuLinkIndex(benchmark::State& state) {
+    indexList<dsview::DuLink>(state, doubly(static_cast<std::size_t>(state.range(0))));
+}
+
 }  // namespace
 
+BENCHMARK(BM_SLinkIndex)->RangeMultiplier(10)->Range(100, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DuLinkIndex)->RangeMultiplier(10)->Range(100, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SLinkBuild)
     ->RangeMultiplier(10)
     ->Range(100, 1000000)

@@ -67,6 +67,8 @@ public:
     }
     std::size_t indexBytes() const { return this->m_Index.bytes(); }
     Rect boundsOf(std::size_t i) const { return this->srcList.at(i)->GetBounds(); }
+    // What the first frame adds to the later ones: indexing the picture.
+    void buildIndex() { this->m_Index.build(this->srcList); }
 };
 
 // Builds the view (font measurement, layout, every drawable) for each
