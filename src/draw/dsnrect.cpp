@@ -26,8 +26,12 @@ DsNodeRect::DsNodeRect(int startX, int startY, int height, const char* pText, in
 
 DsNodeRect::DsNodeRect(const char* pText, int centerX, int topY, int height, int minLen, int lineClr,
                        int textClr)
-    : DsNodeRect(Place{centerX - nodeLen(pText, minLen) / 2, topY, nodeLen(pText, minLen)}, height, pText,
-                 lineClr, textClr) {}
+    : DsNodeRect(centred(pText, centerX, topY, minLen), height, pText, lineClr, textClr) {}
+
+DsNodeRect::Place DsNodeRect::centred(const char* pText, int centerX, int topY, int minLen) {
+    const int len = nodeLen(pText, minLen);
+    return Place{centerX - len / 2, topY, len};
+}
 
 DsNodeRect::DsNodeRect(const Place& place, int height, const char* pText, int lineClr, int textClr)
     : DsSrc(place.left, place.top),

@@ -38,6 +38,7 @@ private:
         int left, top, len;
     };
     DsNodeRect(const Place& place, int height, const char* pText, int lineClr, int textClr);
+    static Place centred(const char* pText, int centerX, int topY, int minLen);
 
     DsRectangle m_Rect;
     DsText m_Text;
