@@ -24,6 +24,7 @@
 #include "dsview/list/dulink.h"
 #include "dsview/list/slink.h"
 #include "dsview/platform/graphics.h"
+#include "dsview/tree/dsbitree.h"
 #include "support/test_support.h"
 #include "view/test_view.h"
 
@@ -281,6 +282,40 @@ TEST_F(CulledFrames, NetworkWithLongChords) {
     CGraphInfo_MGraph info(g);
     Twin<CGraph> view(&info);
     expectSameFrames(view, 16);
+}
+
+// A complete tree, and a search tree of random keys, whose lower boxes
+// pile up where the coordinates are clamped: the frames are taken around
+// the root.
+TEST_F(CulledFrames, BinaryTrees) {
+    std::vector<BiTNode> complete(127);
+    for (std::size_t i = 0; i < complete.size(); ++i) {
+        const std::size_t l = 2 * i + 1, r = 2 * i + 2;
+        complete[i] = BiTNode{static_cast<char>('A' + i % 26), l < complete.size() ? &complete[l] : nullptr,
+                              r < complete.size() ? &complete[r] : nullptr};
+    }
+    Twin<DsBiTree> full(complete.data());
+    expectSameFrames(full, 16);
+
+    std::vector<int> keys(400);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        keys[i] = static_cast<int>(i);
+    std::shuffle(keys.begin(), keys.end(), std::mt19937(4));
+    std::vector<BiTNode> nodes(keys.size(), BiTNode{'k', nullptr, nullptr});
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        BiTNode* at = &nodes[static_cast<std::size_t>(keys[0])];
+        for (;;) {
+            BiTNode*& next = keys[i] < at - nodes.data() ? at->lchild : at->rchild;
+            if (next == nullptr) {
+                next = &nodes[static_cast<std::size_t>(keys[i])];
+                break;
+            }
+            at = next;
+        }
+    }
+    Twin<DsBiTree> random(&nodes[static_cast<std::size_t>(keys[0])]);
+    const Rect aroundRoot{-3000, 0, 3000, 3000};
+    expectSameFrames(random, 16, &aroundRoot);
 }
 
 }  // namespace
