@@ -26,11 +26,15 @@ for name in sorted(os.listdir(out)):
     for b in json.load(open(os.path.join(out, name)))["benchmarks"]:
         if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
             continue
-        t = "%.3g %s" % (b["real_time"], b["time_unit"])
+        # In the largest unit that keeps the figure at 1 or more.
+        ns = b["real_time"] * {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
+        unit, scale = next((u, f) for u, f in (("s", 1e9), ("ms", 1e6), ("µs", 1e3), ("ns", 1)) if ns >= f or u == "ns")
+        t = "%.3g %s" % (ns / scale, unit)
         def fmt(k):
             v = b.get(k)
             if v is None: return ""
             return "%d" % v if abs(v) >= 100 or v == int(v) else "%.1f" % v
-        print("| %s | %s | %s |" % (b["name"].replace("/manual_time", ""), t, " | ".join(fmt(k) for k in keys)))
+        name = b["name"].replace("/manual_time", "").replace("BM_", "")
+        print("| %s | %s | %s |" % (name, t, " | ".join(fmt(k) for k in keys)))
 PY
 rm -r "$out"
