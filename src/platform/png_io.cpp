@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -28,6 +29,32 @@ void pngError(png_structp png, png_const_charp message) {
 }
 
 void pngWarning(png_structp, png_const_charp) {}
+
+// Two pixels a byte, the left one in the high nibble. Eight pixels at a
+// time where the machine is little-endian: a snapshot is written before
+// every key, and a pixel at a time was a third of its cost.
+void packRow(const unsigned char* src, int width, png_byte* row) {
+    int x = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    for (; x + 8 <= width; x += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, src + x, sizeof v);
+        v &= 0x0F0F0F0F0F0F0F0FULL;
+        // Each 16-bit lane holds a pair, left pixel low: make its low byte
+        // left << 4 | right, then close up the four low bytes.
+        v = ((v << 4) | (v >> 8)) & 0x00FF00FF00FF00FFULL;
+        v = (v | (v >> 8)) & 0x0000FFFF0000FFFFULL;
+        v = (v | (v >> 16)) & 0x00000000FFFFFFFFULL;
+        const std::uint32_t four = static_cast<std::uint32_t>(v);
+        std::memcpy(row + x / 2, &four, sizeof four);
+    }
+#endif
+    for (; x < width; x += 2) {
+        const png_byte hi = static_cast<png_byte>((src[x] & 15) << 4);
+        const png_byte lo = x + 1 < width ? static_cast<png_byte>(src[x + 1] & 15) : 0;
+        row[x / 2] = hi | lo;
+    }
+}
 
 }  // namespace
 
@@ -69,12 +96,7 @@ bool writeIndexedPng(const std::string& path, const unsigned char* indices, int 
     png_set_filter(png, 0, PNG_FILTER_NONE);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
-        const unsigned char* src = indices + static_cast<std::size_t>(y) * width;
-        for (int x = 0; x < width; x += 2) {
-            png_byte hi = static_cast<png_byte>((src[x] & 15) << 4);
-            png_byte lo = x + 1 < width ? static_cast<png_byte>(src[x + 1] & 15) : 0;
-            row[x / 2] = hi | lo;
-        }
+        packRow(indices + static_cast<std::size_t>(y) * width, width, row.data());
         png_write_row(png, row.data());
     }
     png_write_end(png, nullptr);
@@ -87,8 +109,8 @@ bool writeIndexedPng(const std::string& path, const unsigned char* indices, int 
 }
 
 bool writeFramePng(const std::string& path, const Framebuffer& frame, std::string& error) {
-    return writeIndexedPng(path, frame.pixels, Framebuffer::kWidth, Framebuffer::kHeight,
-                           frame.bkColor, error);
+    return writeIndexedPng(path, frame.pixels, Framebuffer::kWidth, Framebuffer::kHeight, frame.bkColor,
+                           error);
 }
 
 bool readPng(const std::string& path, RgbImage& image, std::string& error) {
@@ -122,7 +144,8 @@ bool readPng(const std::string& path, RgbImage& image, std::string& error) {
     const std::size_t rowBytes = png_get_rowbytes(png, info);
     data.resize(rowBytes * height);
     rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y) rows[y] = data.data() + y * rowBytes;
+    for (png_uint_32 y = 0; y < height; ++y)
+        rows[y] = data.data() + y * rowBytes;
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);

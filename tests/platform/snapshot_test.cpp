@@ -164,3 +164,35 @@ TEST(Snapshots, DirectoryThatExistsIsUsedAsItIs) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every colour at every place of rows of odd and even widths, indices past
+// 15 among them: the PNG shows each pixel as its low four bits say, index
+// 0 as the background colour.
+TEST(Snapshots, IndexedPngKeepsEveryPixelAtEveryWidth) {
+    const std::string dir = testsupport::makeTempDir();
+    for (int width : {1, 2, 7, 8, 9, 15, 16, 17, 31, 640}) {
+        SCOPED_TRACE("width " + std::to_string(width));
+        const int height = 3;
+        std::vector<unsigned char> indices(static_cast<std::size_t>(width) * height);
+        for (std::size_t i = 0; i < indices.size(); ++i)
+            indices[i] = static_cast<unsigned char>((i * 7 + i / 5) % 40);
+        const std::string path = dir + "/w" + std::to_string(width) + ".png";
+        std::string error;
+        ASSERT_TRUE(platform::writeIndexedPng(path, indices.data(), width, height, MAGENTA, error)) << error;
+        const platform::RgbImage png = testsupport::loadPng(path);
+        ASSERT_EQ(png.width, width);
+        ASSERT_EQ(png.height, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const int c = indices[static_cast<std::size_t>(y) * width + x] & 15;
+                const platform::Rgb& want = platform::kPalette[c == 0 ? MAGENTA : c];
+                const platform::Rgb& got = png.at(x, y);
+                ASSERT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b)
+                    << "pixel " << x << "," << y;
+            }
+    }
+}
+
+}  // namespace
