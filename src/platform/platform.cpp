@@ -44,10 +44,12 @@ State& state() {
     return s;
 }
 
-Framebuffer& frame() {
-    static Framebuffer fb{};
-    return fb;
-}
+// Both constant-initialised, so that reaching them costs no guard on the
+// drawing path.
+Framebuffer g_frame{};
+Canvas g_target{g_frame.pixels, Framebuffer::kWidth, Framebuffer::kHeight};
+
+Framebuffer& frame() { return g_frame; }
 
 [[noreturn]] void configError(const std::string& message) {
     std::fflush(stdout);
@@ -55,7 +57,8 @@ Framebuffer& frame() {
     std::exit(2);
 }
 
-// mkdir -p; false with errno set when some part cannot be made.
+}  // namespace
+
 bool makeDirectories(const std::string& path) {
     std::string partial;
     for (std::size_t i = 0; i <= path.size(); ++i) {
@@ -74,6 +77,8 @@ bool makeDirectories(const std::string& path) {
     }
     return true;
 }
+
+namespace {
 
 void reportSnapshotFailure(const std::string& message) {
     State& s = state();
@@ -146,6 +151,8 @@ void ensureConfigured() {
 }  // namespace
 
 Framebuffer& mutableFramebuffer() { return frame(); }
+
+Canvas& drawTarget() { return g_target; }
 
 const Framebuffer& framebuffer() { return frame(); }
 

@@ -13,6 +13,17 @@ namespace platform {
 
 Framebuffer& mutableFramebuffer();
 
+// The canvas the graphics operations draw into: the framebuffer's unless a
+// CanvasTarget has redirected them.
+Canvas& drawTarget();
+
+// The graphics operations' pen, which a CanvasTarget saves and puts back.
+Pen& currentPen();
+
+// mkdir -p; false with errno set when some part cannot be made or the path
+// is not a directory.
+bool makeDirectories(const std::string& path);
+
 // Asks the backend to enter graphics mode (configuring from the environment
 // first if nothing was configured); false with the reason on failure.
 bool enterGraphicsMode(std::string& error);
