@@ -165,6 +165,7 @@ void configure(const Options& options) {
     s.snapshotFailureReported = false;
     s.snapshotCount = 0;
     s.pendingScan = -1;
+    resetViewExports(options.exportDir);
     s.configured = true;
 }
 
@@ -181,9 +182,11 @@ void configureFromEnvironment() {
     const char* backend = std::getenv("DSVIEW_BACKEND");
     const char* keys = std::getenv("DSVIEW_KEYS");
     const char* snapshots = std::getenv("DSVIEW_SNAPSHOTS");
+    const char* exports = std::getenv("DSVIEW_EXPORT");
     if (backend) options.backend = backend;
     if (keys) options.keys = keys;
     if (snapshots) options.snapshotDir = snapshots;
+    if (exports) options.exportDir = exports;
     options.scale = parseScale(std::getenv("DSVIEW_SCALE"));
     configure(options);
 }

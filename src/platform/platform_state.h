@@ -33,6 +33,9 @@ void leaveGraphicsMode();
 // for the next key.
 Key takeKey();
 
+// Sets the export directory (empty: none) and the export count back to 0.
+void resetViewExports(const std::string& dir);
+
 // For tests: the headless backend with exactly these keys, which the key
 // script cannot express (a character with an unusual scan code), and the
 // snapshot count from 0.
