@@ -1,9 +1,16 @@
 // The display entry points.
 #include <cstdio>
+#include <memory>
 
 #include "dsview/dsview.h"
+#include "dsview/graph/cgraph.h"
+#include "dsview/graph/cgraphinfo_algraph.h"
+#include "dsview/graph/cgraphinfo_amlgraph.h"
+#include "dsview/graph/cgraphinfo_mgraph.h"
+#include "dsview/graph/cgraphinfo_olgraph.h"
 #include "dsview/list/dulink.h"
 #include "dsview/list/slink.h"
+#include "dsview/tree/dsbitree.h"
 #include "dsview/view/showview.h"
 
 void showList(const LNode* pHead) {
@@ -20,4 +27,45 @@ void showList(const DuLNode* pHead) {
         return;
     }
     dsview::runDisplayCall<dsview::DuLink>(pHead);
+}
+
+void showBiTree(const BiTNode* pRoot) {
+    if (pRoot == nullptr) {
+        std::printf("The binray tree is NULL!!\n");
+        return;
+    }
+    dsview::runDisplayCall<dsview::DsBiTree>(pRoot);
+}
+
+namespace {
+
+// The graph display protocol: refuse a graph without vertices, copy the
+// caller's record (its arrays stay the caller's), build one adapter on the
+// copy for the whole call, and show views on it until the user leaves. The
+// views of one call share what they have reported about broken arcs.
+template <typename Adapter, typename Graph>
+void showGraphWith(const Graph& G) {
+    if (G.vexnum <= 0) {
+        std::printf("No vertex!!");
+        return;
+    }
+    Graph copy = G;
+    const std::unique_ptr<dsview::CGraphInfo> info = std::make_unique<Adapter>(copy);
+    dsview::SkippedArcs skipped;
+    dsview::runDisplayCall<dsview::CGraph>(info.get(), &skipped);
+}
+
+}  // namespace
+
+void showGraph(const MGraph& G) {
+    showGraphWith<dsview::CGraphInfo_MGraph>(G);
+}
+void showGraph(const ALGraph& G) {
+    showGraphWith<dsview::CGraphInfo_ALGraph>(G);
+}
+void showGraph(const OLGraph& G) {
+    showGraphWith<dsview::CGraphInfo_OLGraph>(G);
+}
+void showGraph(const AMLGraph& G) {
+    showGraphWith<dsview::CGraphInfo_AMLGraph>(G);
 }

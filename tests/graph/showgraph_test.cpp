@@ -1,0 +1,237 @@
+// The four showGraph entry points: refusing graphs without vertices, one
+// picture whatever the storage form, and the rebuild after the settings
+// dialog on the same adapter.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "dsview/dsview.h"
+#include "dsview/graph/cgraph.h"
+#include "dsview/graph/cgraphinfo_algraph.h"
+#include "dsview/graph/cgraphinfo_mgraph.h"
+#include "dsview/graph/cgraphinfo_olgraph.h"
+#include "dsview/platform/graphics.h"
+#include "graphinfo_support.h"
+#include "graphview_support.h"
+#include "support/test_support.h"
+
+using namespace dsview;
+using namespace dsview::graphtest;
+using platform::DrawOp;
+
+namespace {
+
+class ShowGraphTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WinView::leftMargin = 20;
+        WinView::topMargin = 30;
+        CGraph::GraphNodeDistance = 250;
+        CGraph::UserDefinedRadius = 0;
+        DsConfig::nodeMinLen = 30;
+    }
+    void TearDown() override {
+        if (platform::isRecording()) platform::stopRecording();
+    }
+
+    // Runs one display call with this key script, recording what it draws.
+    std::vector<DrawOp> record(const std::string& keys, const std::function<void()>& call) {
+        testsupport::useHeadless(keys);
+        platform::startRecording();
+        call();
+        return platform::stopRecording();
+    }
+
+    GraphSettingsGuard guard;
+};
+
+bool has(const std::vector<DrawOp>& ops, const char* name) {
+    return std::any_of(ops.begin(), ops.end(), [&](const DrawOp& op) { return op.name == name; });
+}
+
+// What each view of a display call drew of its picture: the boxes, lines,
+// heads and texts from the start of its Show up to the settings dialog.
+std::vector<std::vector<DrawOp>> pictures(const std::vector<DrawOp>& ops) {
+    std::vector<std::vector<DrawOp>> out;
+    std::vector<DrawOp> current;
+    bool inDialog = false;
+    auto flush = [&] {
+        if (has(current, "rectangle")) out.push_back(current);
+        current.clear();
+        inDialog = false;
+    };
+    for (const DrawOp& op : ops) {
+        if (op.name == "initgraph") flush();
+        if (op.name == "bar3d") inDialog = true;
+        if (inDialog) continue;
+        if (op.name == "rectangle" || op.name == "line" || op.name == "fillpoly" || op.name == "outtextxy")
+            current.push_back(op);
+    }
+    flush();
+    return out;
+}
+
+std::vector<std::vector<int>> rectangles(const std::vector<DrawOp>& picture) {
+    std::vector<std::vector<int>> out;
+    for (const DrawOp& op : testsupport::opsNamed(picture, "rectangle"))
+        out.push_back(op.args);
+    return out;
+}
+
+// The same picture regardless of drawing order.
+std::vector<std::tuple<std::string, std::vector<int>, std::string>> sorted(
+    const std::vector<DrawOp>& picture) {
+    std::vector<std::tuple<std::string, std::vector<int>, std::string>> out;
+    for (const DrawOp& op : picture)
+        out.emplace_back(op.name, op.args, op.text);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// ---- graphs without vertices ----------------------------------------------
+
+struct RefusedCase {
+    const char* name;
+    std::function<void(int vexnum)> show;  // shows a graph whose arrays hold data
+    int vexnum;
+};
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusedTest : public ShowGraphTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedTest, SaysNoVertexWithoutEnteringGraphics) {
+    const RefusedCase& c = GetParam();
+    testing::internal::CaptureStdout();
+    const std::vector<DrawOp> ops = record("", [&] { c.show(c.vexnum); });
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "No vertex!!");
+    EXPECT_FALSE(has(ops, "initgraph"));
+}
+
+void showAsMatrix(int vexnum) {
+    MatrixGraph g(DG, {{0, 1}, {1, 0}});
+    g.g.vexnum = vexnum;
+    showGraph(g.g);
+}
+void showAsList(int vexnum) {
+    ListGraph g(DG, Chains{{{1, 1}}, {{0, 1}}});
+    g.g.vexnum = vexnum;
+    showGraph(g.g);
+}
+void showAsOrthogonal(int vexnum) {
+    OrthogonalGraph g(DG, InChains{{{1, 1}}, {{0, 1}}});
+    g.g.vexnum = vexnum;
+    showGraph(g.g);
+}
+void showAsMulti(int vexnum) {
+    MultiGraph g(UDG, {{0, 1, 1}}, {{0}, {0}});
+    g.g.vexnum = vexnum;
+    showGraph(g.g);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, RefusedTest,
+                         ::testing::Values(RefusedCase{"matrixZero", showAsMatrix, 0},
+                                           RefusedCase{"matrixNegative", showAsMatrix, -1},
+                                           RefusedCase{"listZero", showAsList, 0},
+                                           RefusedCase{"listNegative", showAsList, -5},
+                                           RefusedCase{"orthogonalZero", showAsOrthogonal, 0},
+                                           RefusedCase{"orthogonalNegative", showAsOrthogonal, -2},
+                                           RefusedCase{"multiZero", showAsMulti, 0},
+                                           RefusedCase{"multiNegative", showAsMulti, -32768}),
+                         CaseName{});
+
+// ---- one graph, three storage forms ---------------------------------------
+
+// A directed network of 4 vertices: 0->1 (3), 0->2 (8), 1->2 (-2), 2->0 (4),
+// 3->1 (10), 2->3 (6).
+struct DirectedNetwork {
+    MatrixGraph matrix{DN, {{0, 3, 8, 0}, {0, 0, -2, 0}, {4, 0, 0, 6}, {0, 10, 0, 0}}};
+    // Chains in another order than the matrix rows give.
+    ListGraph list{DN, Chains{{{2, 8}, {1, 3}}, {{2, -2}}, {{3, 6}, {0, 4}}, {{1, 10}}}};
+    // Entering chains: tails and weights of the arcs into each vertex.
+    OrthogonalGraph orthogonal{DN, InChains{{{2, 4}}, {{3, 10}, {0, 3}}, {{1, -2}, {0, 8}}, {{2, 6}}}};
+};
+
+std::vector<Arc> sortedWalk(CGraphInfo& info) {
+    std::vector<Arc> arcs = arcWalk(info);
+    std::sort(arcs.begin(), arcs.end(), [](const Arc& a, const Arc& b) {
+        return std::tie(a.first, a.second, a.weight) < std::tie(b.first, b.second, b.weight);
+    });
+    return arcs;
+}
+
+TEST_F(ShowGraphTest, OneDirectedGraphInThreeFormsGivesOnePicture) {
+    DirectedNetwork g;
+    CGraphInfo_MGraph matrix(g.matrix.g);
+    CGraphInfo_ALGraph list(g.list.g);
+    CGraphInfo_OLGraph orthogonal(g.orthogonal.g);
+    const std::vector<Arc> arcs{{0, 1, 3}, {0, 2, 8}, {1, 2, -2}, {2, 0, 4}, {2, 3, 6}, {3, 1, 10}};
+    EXPECT_EQ(sortedWalk(matrix), arcs);
+    EXPECT_EQ(sortedWalk(list), arcs);
+    EXPECT_EQ(sortedWalk(orthogonal), arcs);
+
+    const auto fromMatrix = pictures(record("Esc", [&] { showGraph(g.matrix.g); }));
+    const auto fromList = pictures(record("Esc", [&] { showGraph(g.list.g); }));
+    const auto fromOrthogonal = pictures(record("Esc", [&] { showGraph(g.orthogonal.g); }));
+    ASSERT_EQ(fromMatrix.size(), 1u);
+    ASSERT_EQ(fromList.size(), 1u);
+    ASSERT_EQ(fromOrthogonal.size(), 1u);
+    EXPECT_EQ(testsupport::opsNamed(fromMatrix[0], "rectangle").size(), 4u);
+    EXPECT_EQ(testsupport::opsNamed(fromMatrix[0], "fillpoly").size(), 6u);
+    EXPECT_EQ(sorted(fromList[0]), sorted(fromMatrix[0]));
+    EXPECT_EQ(sorted(fromOrthogonal[0]), sorted(fromMatrix[0]));
+}
+
+// ---- the settings dialog --------------------------------------------------
+
+// Fields 8 and 9 of the dialog: the distance becomes 500 and the smallest
+// radius 200; the rebuilt view has the radius 250 that 500 gives.
+TEST_F(ShowGraphTest, DialogSettingsShapeTheRebuiltView) {
+    MatrixGraph g(UDG, {{0, 1, 0, 1}, {1, 0, 1, 0}, {0, 1, 0, 1}, {1, 0, 1, 0}});
+    const std::vector<DrawOp> ops = record("o Tab*7 5 0 0 Tab 2 0 0 Enter Esc", [&] { showGraph(g.g); });
+    EXPECT_EQ(CGraph::GraphNodeDistance, 500);
+    EXPECT_EQ(CGraph::UserDefinedRadius, 200);
+
+    std::vector<std::string> rows;
+    for (const DrawOp& op : testsupport::opsNamed(ops, "outtextxy"))
+        if (op.args == std::vector<int>{55, 194} || op.args == std::vector<int>{55, 212})
+            rows.push_back(op.text);
+    EXPECT_EQ(rows, (std::vector<std::string>{"Graph Vertex Node distance:", "Graph Circle Radius:"}));
+
+    const auto views = pictures(ops);
+    ASSERT_EQ(views.size(), 2u);
+    // Radius 125 around (165, 175), then 250 around (290, 300).
+    EXPECT_EQ(rectangles(views[0]),
+              (std::vector<std::vector<int>>{
+                  {150, 44, 180, 56}, {25, 169, 55, 181}, {150, 294, 180, 306}, {275, 169, 305, 181}}));
+    EXPECT_EQ(rectangles(views[1]),
+              (std::vector<std::vector<int>>{
+                  {275, 44, 305, 56}, {25, 294, 55, 306}, {275, 544, 305, 556}, {525, 294, 555, 306}}));
+    EXPECT_EQ(testsupport::opsNamed(views[1], "line").size(), 4u);
+}
+
+// A dialog left with Esc still rebuilds the view on the same adapter, which
+// walks the graph again; a broken arc is reported once per display call.
+TEST_F(ShowGraphTest, RebuildWalksTheSameAdapterAgainAndReportsOnce) {
+    ListGraph g(UDN, Chains{{{1, 4}, {5, 9}}, {{0, 4}, {2, 7}}, {{1, 7}}});
+    testing::internal::CaptureStderr();
+    const auto views = pictures(record("o Esc Esc", [&] { showGraph(g.g); }));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "dsview: arc (0, 5) skipped: vertex 5 does not exist (the graph has 3 vertices)\n");
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(testsupport::opsNamed(views[0], "line").size(), 2u);
+    EXPECT_EQ(views[1], views[0]);
+
+    testing::internal::CaptureStderr();
+    record("Esc", [&] { showGraph(g.g); });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "dsview: arc (0, 5) skipped: vertex 5 does not exist (the graph has 3 vertices)\n")
+        << "a new display call says it again";
+}
+
+}  // namespace
