@@ -47,7 +47,7 @@ State& state() {
 // Both constant-initialised, so that reaching them costs no guard on the
 // drawing path.
 Framebuffer g_frame{};
-Canvas g_target{g_frame.pixels, Framebuffer::kWidth, Framebuffer::kHeight};
+Canvas g_target = g_frame.canvas();
 
 Framebuffer& frame() { return g_frame; }
 

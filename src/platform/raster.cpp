@@ -59,7 +59,7 @@ void vspan(const Canvas& cv, i64 x, i64 y1, i64 y2, std::uint8_t c) {
 // axis v: v(u) = v1 + floor((2·dv·(u − u1) + du) / (2·du)), the nearest
 // minor coordinate with halves rounded up. Because the end points are put
 // in order of u first, both directions of a line give the same pixels.
-// Only the u for which u and v both lie on the screen are visited.
+// Only the u for which u and v both lie on the canvas are visited.
 void majorLine(const Canvas& cv, i64 u1, i64 v1, i64 u2, i64 v2, bool xMajor, std::uint8_t c) {
     const int kW = cv.width, kH = cv.height;
     const i64 uMax = xMajor ? kW - 1 : kH - 1;
@@ -148,7 +148,7 @@ void rasterFillRect(const Canvas& cv, int x1, int y1, int x2, int y2, std::uint8
 namespace {
 
 // Where an edge crosses a scan line: x = num / den exactly, den > 0. Exact
-// so that huge polygons crossing the screen fill as precisely as small ones.
+// so that huge polygons crossing the canvas fill as precisely as small ones.
 struct Crossing {
     i128 num;
     i64 den;
@@ -214,7 +214,7 @@ void rasterText(const Canvas& cv, int x, int y, const char* text, std::uint8_t c
     const int rowFrom = std::max(0, -y);
     const int rowTo = std::min(kGlyphHeight, kH - y);
     i64 cx = x;
-    // Skip the characters that end left of the screen without measuring
+    // Skip the characters that end left of the canvas without measuring
     // the whole text.
     const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
     while (*s && cx + kGlyphWidth <= 0) {

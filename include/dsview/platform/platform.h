@@ -34,7 +34,7 @@ struct Framebuffer {
     }
     Rgb rgb(int x, int y) const { return kPalette[shown(x, y)]; }
 
-    Canvas canvas() { return Canvas{pixels, kWidth, kHeight}; }
+    constexpr Canvas canvas() { return Canvas{pixels, kWidth, kHeight}; }
 };
 
 // The screen as it stands now.
