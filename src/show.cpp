@@ -4,6 +4,7 @@
 #include "dsview/dsview.h"
 #include "dsview/list/dulink.h"
 #include "dsview/list/slink.h"
+#include "dsview/platform/platform.h"
 #include "dsview/view/showview.h"
 
 void showList(const LNode* pHead) {
@@ -11,6 +12,7 @@ void showList(const LNode* pHead) {
         std::printf("The single link list is NULL!!");
         return;
     }
+    dsview::platform::setWindowTitle("dsview - singly linked list");
     dsview::runDisplayCall<dsview::SLink>(pHead);
 }
 
@@ -19,5 +21,6 @@ void showList(const DuLNode* pHead) {
         std::printf("The double link list is NULL!!");
         return;
     }
+    dsview::platform::setWindowTitle("dsview - doubly linked list");
     dsview::runDisplayCall<dsview::DuLink>(pHead);
 }

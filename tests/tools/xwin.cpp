@@ -3,9 +3,10 @@
 //
 //   xwin close WINDOW               ask the window to close (WM_DELETE_WINDOW), as a window
 //                                   manager's close button does
-//   xwin shows WINDOW PNG [SECS]    wait until the window shows the picture of PNG, at a
-//                                   whole-number zoom that fills the window; exit 1 (with the
-//                                   first difference) when it has not after SECS (default 5)
+//   xwin shows WINDOW PNG [SECS]    wait until the window shows the 640x480 picture of PNG
+//                                   scaled to fit, proportions kept, centred on black; exit 1
+//                                   (with the first difference) when it has not after SECS
+//                                   (default 5)
 //   xwin grab WINDOW|root OUT.png   write what the window shows (colours of the standard palette)
 //   xwin watch NAME [SECS]          print "map ID" and "unmap ID" as top-level windows named NAME
 //                                   are shown and hidden, "ready" once listening; stops after
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "platform/png_io.h"
+#include "platform/window_geometry.h"
 #include "support/test_support.h"
 
 using dsview::platform::RgbImage;
@@ -81,17 +83,24 @@ int shift(unsigned long mask) {
     return n;
 }
 
-// What the window shows now; false when it cannot be read (not mapped yet,
-// gone).
-bool grab(Display* display, Window window, RgbImage& image) {
+// What the window shows now; false (and why) when it cannot be read (not
+// mapped yet, gone, partly off the screen).
+bool grab(Display* display, Window window, RgbImage& image, std::string& why) {
     g_xError = false;
     XWindowAttributes attrs;
-    if (!XGetWindowAttributes(display, window, &attrs) || g_xError) return false;
-    if (attrs.map_state != IsViewable) return false;
+    if (!XGetWindowAttributes(display, window, &attrs) || g_xError) {
+        why = "the window is gone";
+        return false;
+    }
+    if (attrs.map_state != IsViewable) {
+        why = "the window is not viewable";
+        return false;
+    }
     XImage* x = XGetImage(display, window, 0, 0, attrs.width, attrs.height, AllPlanes, ZPixmap);
     XSync(display, False);
     if (!x || g_xError) {
         if (x) XDestroyImage(x);
+        why = "the window cannot be read (is it partly off the screen?)";
         return false;
     }
     const unsigned long masks[3] = {attrs.visual->red_mask, attrs.visual->green_mask,
@@ -114,25 +123,59 @@ bool grab(Display* display, Window window, RgbImage& image) {
     return true;
 }
 
-// Empty when the window shows picture at a whole-number zoom, else the
-// first difference.
+bool same(const dsview::platform::Rgb& a, const dsview::platform::Rgb& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+// The picture pixels (first to last) that window pixels from..from+1 of a
+// picture side of `shown` pixels cover.
+void covered(int from, int shown, int side, int& first, int& last) {
+    first = static_cast<int>(static_cast<long long>(from) * side / shown);
+    last = static_cast<int>((static_cast<long long>(from + 1) * side - 1) / shown);
+}
+
+// Empty when the window shows picture where fitPicture places it, on
+// black, else the first difference. At a whole-number zoom every window
+// pixel covers one picture pixel and must match it; at other scales it
+// may take the colour of any picture pixel it overlaps, since renderers
+// round differently.
 std::string compare(const RgbImage& window, const RgbImage& picture) {
-    char text[160];
-    if (picture.width == 0 || window.width % picture.width != 0 || window.height % picture.height != 0 ||
-        window.width / picture.width != window.height / picture.height) {
-        std::snprintf(text, sizeof text, "window is %dx%d, not a whole-number zoom of %dx%d", window.width,
-                      window.height, picture.width, picture.height);
+    char text[200];
+    if (picture.width != dsview::platform::Framebuffer::kWidth ||
+        picture.height != dsview::platform::Framebuffer::kHeight) {
+        std::snprintf(text, sizeof text, "the picture is %dx%d, not a 640x480 screen", picture.width,
+                      picture.height);
         return text;
     }
-    const int zoom = window.width / picture.width;
+    const dsview::platform::Placement place = dsview::platform::fitPicture(window.width, window.height);
+    const dsview::platform::Rgb black{0, 0, 0};
     for (int y = 0; y < window.height; ++y)
         for (int x = 0; x < window.width; ++x) {
             const auto& w = window.at(x, y);
-            const auto& p = picture.at(x / zoom, y / zoom);
-            if (w.r != p.r || w.g != p.g || w.b != p.b) {
+            const int rx = x - place.x;
+            const int ry = y - place.y;
+            if (rx < 0 || ry < 0 || rx >= place.width || ry >= place.height) {
+                if (same(w, black)) continue;
                 std::snprintf(text, sizeof text,
-                              "window pixel (%d, %d) is %d,%d,%d; the picture (zoom %d) has %d,%d,%d", x, y,
-                              w.r, w.g, w.b, zoom, p.r, p.g, p.b);
+                              "window pixel (%d, %d) is %d,%d,%d; outside the picture at (%d, %d) %dx%d it "
+                              "should be black",
+                              x, y, w.r, w.g, w.b, place.x, place.y, place.width, place.height);
+                return text;
+            }
+            int x0, x1, y0, y1;
+            covered(rx, place.width, picture.width, x0, x1);
+            covered(ry, place.height, picture.height, y0, y1);
+            bool found = false;
+            for (int py = y0; py <= y1 && !found; ++py)
+                for (int px = x0; px <= x1 && !found; ++px)
+                    found = same(w, picture.at(px, py));
+            if (!found) {
+                const auto& p = picture.at(x0, y0);
+                std::snprintf(text, sizeof text,
+                              "window pixel (%d, %d) is %d,%d,%d; the picture shown at (%d, %d) %dx%d has "
+                              "%d,%d,%d there (pixel %d, %d)",
+                              x, y, w.r, w.g, w.b, place.x, place.y, place.width, place.height, p.r, p.g, p.b,
+                              x0, y0);
                 return text;
             }
         }
@@ -147,10 +190,10 @@ int shows(Display* display, Window window, const char* png, double seconds) {
         return 2;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    std::string last = "the window is not viewable";
+    std::string last;
     for (;;) {
         RgbImage shown;
-        if (grab(display, window, shown)) {
+        if (grab(display, window, shown, last)) {
             last = compare(shown, picture);
             if (last.empty()) return 0;
         }
@@ -163,8 +206,9 @@ int shows(Display* display, Window window, const char* png, double seconds) {
 
 int grabTo(Display* display, Window window, const char* out) {
     RgbImage shown;
-    if (!grab(display, window, shown)) {
-        std::fprintf(stderr, "xwin: cannot read the window\n");
+    std::string why;
+    if (!grab(display, window, shown, why)) {
+        std::fprintf(stderr, "xwin: %s\n", why.c_str());
         return 2;
     }
     std::vector<unsigned char> indices(shown.pixels.size());
