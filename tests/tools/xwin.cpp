@@ -7,7 +7,13 @@
 //                                   scaled to fit, proportions kept, centred on black; exit 1
 //                                   (with the first difference) when it has not after SECS
 //                                   (default 5)
+//   xwin find TITLE [SECS]          wait until a top-level window titled exactly TITLE is shown
+//                                   and print its id; exit 1 when none is after SECS (default
+//                                   10). One connection for the whole wait: Xvfb now and then
+//                                   resets a client that connects while others come and go fast.
 //   xwin grab WINDOW|root OUT.png   write what the window shows (colours of the standard palette)
+//   xwin sizehints WINDOW           print the size limits the window asks a window manager for:
+//                                   "min WxH max WxH", "-" for a limit not asked for
 //   xwin watch NAME [SECS]          print "map ID" and "unmap ID" as top-level windows named NAME
 //                                   are shown and hidden, "ready" once listening; stops after
 //                                   SECS (default 60)
@@ -247,12 +253,56 @@ int closeWindow(Display* display, Window window) {
     return 0;
 }
 
+int sizeHints(Display* display, Window window) {
+    XSizeHints hints{};
+    long supplied = 0;
+    g_xError = false;
+    if (!XGetWMNormalHints(display, window, &hints, &supplied) || g_xError) hints.flags = 0;
+    std::string text = "min ";
+    char size[48];
+    std::snprintf(size, sizeof size, "%dx%d", hints.min_width, hints.min_height);
+    text += (hints.flags & PMinSize) ? size : "-";
+    std::snprintf(size, sizeof size, "%dx%d", hints.max_width, hints.max_height);
+    text += " max ";
+    text += (hints.flags & PMaxSize) ? size : "-";
+    std::printf("%s\n", text.c_str());
+    return 0;
+}
+
 bool named(Display* display, Window window, const char* name) {
     char* title = nullptr;
     g_xError = false;
     bool match = XFetchName(display, window, &title) && !g_xError && title && std::strcmp(title, name) == 0;
     if (title) XFree(title);
     return match;
+}
+
+int find(Display* display, const char* title, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        g_xError = false;
+        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+            for (unsigned int i = 0; i < count; ++i) {
+                XWindowAttributes attrs;
+                if (!XGetWindowAttributes(display, children[i], &attrs) || g_xError) {
+                    g_xError = false;
+                    continue;
+                }
+                if (attrs.map_state == IsViewable && named(display, children[i], title)) {
+                    std::printf("%lu\n", children[i]);
+                    XFree(children);
+                    return 0;
+                }
+            }
+            if (children) XFree(children);
+        }
+        if (std::chrono::steady_clock::now() > deadline) return 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 int watch(Display* display, const char* name, double seconds) {
@@ -289,9 +339,10 @@ int watch(Display* display, const char* name, double seconds) {
 }
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: xwin close WINDOW | shows WINDOW PNG [SECS] | grab WINDOW|root OUT.png | "
-                 "watch NAME [SECS]\n");
+    std::fprintf(
+        stderr,
+        "usage: xwin close WINDOW | shows WINDOW PNG [SECS] | find TITLE [SECS] | grab WINDOW|root OUT.png | "
+        "sizehints WINDOW | watch NAME [SECS]\n");
     return 2;
 }
 
@@ -306,7 +357,10 @@ int main(int argc, char** argv) {
     if (command == "shows" && (argc == 4 || argc == 5))
         result =
             shows(display, parseWindow(display, argv[2]), argv[3], argc == 5 ? parseSeconds(argv[4]) : 5.0);
+    if (command == "find" && (argc == 3 || argc == 4))
+        result = find(display, argv[2], argc == 4 ? parseSeconds(argv[3]) : 10.0);
     if (command == "grab" && argc == 4) result = grabTo(display, parseWindow(display, argv[2]), argv[3]);
+    if (command == "sizehints" && argc == 3) result = sizeHints(display, parseWindow(display, argv[2]));
     if (command == "watch" && (argc == 3 || argc == 4))
         result = watch(display, argv[2], argc == 4 ? parseSeconds(argv[3]) : 60.0);
     XCloseDisplay(display);

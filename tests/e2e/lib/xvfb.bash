@@ -94,17 +94,8 @@ run() {
 # find_window [TITLE]: the shown window of that title (default "dsview");
 # its id in $WID.
 find_window() {
-    local title=${1:-dsview} pattern
-    # xdotool takes a regular expression: "(adjacency list)" must match as written.
-    pattern=$(printf '%s' "$title" | sed 's/[][().*^$+?{}|\\]/\\&/g')
-    # xdotool's own --sync looks only every half second.
-    local i
-    WID=
-    for i in $(seq 200); do
-        WID=$(xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null | head -n1) || true
-        [ -n "$WID" ] && break
-        sleep 0.05
-    done
+    local title=${1:-dsview}
+    WID=$("$XWIN" find "$title" 10) || true
     [ -n "$WID" ] || fail "no window titled '$title' came up within 10 s"
     # There is no window manager to give it the keyboard.
     timeout 5 xdotool windowfocus --sync "$WID" || fail "cannot focus the window"

@@ -352,8 +352,6 @@ private:
                                    Framebuffer::kWidth * zoom, Framebuffer::kHeight * zoom,
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
         if (window_) {
-            // Below a quarter of the picture's area nothing can be read.
-            SDL_SetWindowMinimumSize(window_, Framebuffer::kWidth / 2, Framebuffer::kHeight / 2);
             renderer_ = SDL_CreateRenderer(window_, -1, 0);
             if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
@@ -363,6 +361,9 @@ private:
             destroyWindow();
             return false;
         }
+        // Below a quarter of the picture's area nothing can be read. Set
+        // after the renderer, which may make the X window anew without it.
+        SDL_SetWindowMinimumSize(window_, Framebuffer::kWidth / 2, Framebuffer::kHeight / 2);
         // Keys are read as presses; no text input or IME is wanted.
         SDL_StopTextInput();
         SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
