@@ -279,7 +279,7 @@ TEST_F(DsBiTreeTest, WideningBeyondTheIntRangeEndsAndStaysDrawable) {
         Probe view(tree.root());
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(seconds, 5.0);
+        EXPECT_LT(seconds, testsupport::timeBudget(5.0));
         EXPECT_LE(view.passCount(), 2 * view.levelCount() + 8);
         EXPECT_GT(view.rowInterval(1), 1LL << 31) << "the root level reaches beyond any int";
         for (const DsSrc* src : view.items()) {
@@ -323,7 +323,7 @@ TEST_F(DsBiTreeTest, DeepAndLargeTreesLayOutQuickly) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("%s: laid out, checked and released in %.3f s\n", c.name, seconds);
-        EXPECT_LT(seconds, 1.0);
+        EXPECT_LT(seconds, testsupport::timeBudget(1.0));
     }
 }
 
