@@ -28,6 +28,8 @@ const Rgb kPalette[16] = {
 
 namespace {
 
+const char* const kDefaultTitle = "dsview";
+
 struct State {
     bool configured = false;
     std::unique_ptr<Backend> backend;
@@ -37,6 +39,7 @@ struct State {
     int snapshotCount = 0;
     int displayDepth = 0;
     int pendingScan = -1;
+    std::string title = kDefaultTitle;
 };
 
 State& state() {
@@ -44,10 +47,12 @@ State& state() {
     return s;
 }
 
-Framebuffer& frame() {
-    static Framebuffer fb{};
-    return fb;
-}
+// Both constant-initialised, so that reaching them costs no guard on the
+// drawing path.
+Framebuffer g_frame{};
+Canvas g_target = g_frame.canvas();
+
+Framebuffer& frame() { return g_frame; }
 
 [[noreturn]] void configError(const std::string& message) {
     std::fflush(stdout);
@@ -55,7 +60,8 @@ Framebuffer& frame() {
     std::exit(2);
 }
 
-// mkdir -p; false with errno set when some part cannot be made.
+}  // namespace
+
 bool makeDirectories(const std::string& path) {
     std::string partial;
     for (std::size_t i = 0; i <= path.size(); ++i) {
@@ -74,6 +80,8 @@ bool makeDirectories(const std::string& path) {
     }
     return true;
 }
+
+namespace {
 
 void reportSnapshotFailure(const std::string& message) {
     State& s = state();
@@ -147,17 +155,21 @@ void ensureConfigured() {
 
 Framebuffer& mutableFramebuffer() { return frame(); }
 
+Canvas& drawTarget() { return g_target; }
+
 const Framebuffer& framebuffer() { return frame(); }
 
 void configure(const Options& options) {
     State& s = state();
     s.backend.reset();
     s.backend = makeBackend(options);
+    s.backend->setTitle(s.title);
     s.snapshotDir = options.snapshotDir;
     s.snapshotDirReady = false;
     s.snapshotFailureReported = false;
     s.snapshotCount = 0;
     s.pendingScan = -1;
+    resetViewExports(options.exportDir);
     s.configured = true;
 }
 
@@ -167,6 +179,7 @@ void configureHeadless(std::vector<Key> keys, const std::string& snapshotDir) {
     options.snapshotDir = snapshotDir;
     configure(options);
     state().backend = std::make_unique<HeadlessBackend>(std::move(keys));
+    state().backend->setTitle(state().title);
 }
 
 void configureFromEnvironment() {
@@ -174,9 +187,11 @@ void configureFromEnvironment() {
     const char* backend = std::getenv("DSVIEW_BACKEND");
     const char* keys = std::getenv("DSVIEW_KEYS");
     const char* snapshots = std::getenv("DSVIEW_SNAPSHOTS");
+    const char* exports = std::getenv("DSVIEW_EXPORT");
     if (backend) options.backend = backend;
     if (keys) options.keys = keys;
     if (snapshots) options.snapshotDir = snapshots;
+    if (exports) options.exportDir = exports;
     options.scale = parseScale(std::getenv("DSVIEW_SCALE"));
     configure(options);
 }
@@ -207,11 +222,20 @@ Key takeKey() {
 
 int& pendingScanCode() { return state().pendingScan; }
 
+void setWindowTitle(const char* title) {
+    State& s = state();
+    s.title = title && *title ? title : kDefaultTitle;
+    if (s.backend) s.backend->setTitle(s.title);
+}
+
 DisplayCall::DisplayCall() { ++state().displayDepth; }
 
 DisplayCall::~DisplayCall() {
     State& s = state();
-    if (--s.displayDepth == 0 && s.backend) s.backend->displayCallEnded();
+    if (--s.displayDepth == 0) {
+        if (s.backend) s.backend->displayCallEnded();
+        setWindowTitle(nullptr);
+    }
 }
 
 }  // namespace platform

@@ -58,13 +58,8 @@ void packRow(const unsigned char* src, int width, png_byte* row) {
 
 }  // namespace
 
-bool writeIndexedPng(const std::string& path, const unsigned char* indices, int width, int height,
-                     int bkColor, std::string& error) {
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        error = path + ": " + std::strerror(errno);
-        return false;
-    }
+bool writeIndexedPng(std::FILE* file, const std::string& path, const unsigned char* indices, int width,
+                     int height, int bkColor, int level, std::string& error) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, pngError, pngWarning);
     if (!png) {
         error = "out of memory";
@@ -79,7 +74,7 @@ bool writeIndexedPng(const std::string& path, const unsigned char* indices, int 
         if (error.empty()) error = "cannot encode PNG";
         return false;
     }
-    png_init_io(png, file.get());
+    png_init_io(png, file);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -91,21 +86,31 @@ bool writeIndexedPng(const std::string& path, const unsigned char* indices, int 
         palette[i].blue = c.b;
     }
     png_set_PLTE(png, info, palette, 16);
-    // Fast settings: snapshots are written before every key.
-    png_set_compression_level(png, 1);
+    png_set_compression_level(png, level);
     png_set_filter(png, 0, PNG_FILTER_NONE);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
-        packRow(indices + static_cast<std::size_t>(y) * width, width, row.data());
+        packRow(indices + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), width, row.data());
         png_write_row(png, row.data());
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(file.get()) != 0) {
+    if (std::fflush(file) != 0 || std::ferror(file)) {
         error = path + ": " + std::strerror(errno);
         return false;
     }
     return true;
+}
+
+bool writeIndexedPng(const std::string& path, const unsigned char* indices, int width, int height,
+                     int bkColor, std::string& error) {
+    File file(std::fopen(path.c_str(), "wb"));
+    if (!file) {
+        error = path + ": " + std::strerror(errno);
+        return false;
+    }
+    // Fast: snapshots are written before every key.
+    return writeIndexedPng(file.get(), path, indices, width, height, bkColor, 1, error);
 }
 
 bool writeFramePng(const std::string& path, const Framebuffer& frame, std::string& error) {
