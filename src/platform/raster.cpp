@@ -33,7 +33,9 @@ i128 floorDiv(i128 a, i128 b) {
     return q;
 }
 
-i128 ceilDiv(i128 a, i128 b) { return -floorDiv(-a, b); }
+i128 ceilDiv(i128 a, i128 b) {
+    return -floorDiv(-a, b);
+}
 
 void hspan(const Canvas& cv, i64 x1, i64 x2, i64 y, std::uint8_t c) {
     const int kW = cv.width, kH = cv.height;
@@ -52,7 +54,8 @@ void vspan(const Canvas& cv, i64 x, i64 y1, i64 y2, std::uint8_t c) {
     if (y2 < 0 || y1 >= kH) return;
     y1 = std::max<i64>(y1, 0);
     y2 = std::min<i64>(y2, kH - 1);
-    for (i64 at = y1 * kW + x, end = y2 * kW + x; at <= end; at += kW) cv.pixels[at] = c;
+    for (i64 at = y1 * kW + x, end = y2 * kW + x; at <= end; at += kW)
+        cv.pixels[at] = c;
 }
 
 // A line along its major axis u (x or y) from u1 to u2 (u1 < u2), minor
@@ -76,7 +79,7 @@ void majorLine(const Canvas& cv, i64 u1, i64 v1, i64 u2, i64 v2, bool xMajor, st
     // division, however far away the ends lie.
     i128 from = std::max<i64>(u1, 0);
     i128 to = std::min<i64>(u2, uMax);
-    const i128 enter0 = static_cast<i128>(-v1) * twoDu - du;            // v >= 0
+    const i128 enter0 = static_cast<i128>(-v1) * twoDu - du;               // v >= 0
     const i128 enterPast = static_cast<i128>(vMax + 1 - v1) * twoDu - du;  // v >= vMax + 1
     if (dv > 0) {
         from = std::max(from, u1 + ceilDiv(enter0, twoDv));
@@ -127,11 +130,15 @@ void rasterLine(const Canvas& cv, i64 x1, i64 y1, i64 x2, i64 y2, std::uint8_t c
     i64 dx = x2 - x1;
     i64 dy = y2 - y1;
     if ((dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy)) {
-        if (x1 < x2) majorLine(cv, x1, y1, x2, y2, true, c);
-        else majorLine(cv, x2, y2, x1, y1, true, c);
+        if (x1 < x2)
+            majorLine(cv, x1, y1, x2, y2, true, c);
+        else
+            majorLine(cv, x2, y2, x1, y1, true, c);
     } else {
-        if (y1 < y2) majorLine(cv, y1, x1, y2, x2, false, c);
-        else majorLine(cv, y2, x2, y1, x1, false, c);
+        if (y1 < y2)
+            majorLine(cv, y1, x1, y2, x2, false, c);
+        else
+            majorLine(cv, y2, x2, y1, x1, false, c);
     }
 }
 
@@ -142,22 +149,74 @@ void rasterFillRect(const Canvas& cv, int x1, int y1, int x2, int y2, std::uint8
     if (r < 0 || l >= kW || b < 0 || t >= kH) return;
     t = std::max<i64>(t, 0);
     b = std::min<i64>(b, kH - 1);
-    for (i64 y = t; y <= b; ++y) hspan(cv, l, r, y, c);
+    for (i64 y = t; y <= b; ++y)
+        hspan(cv, l, r, y, c);
 }
 
 namespace {
 
 // Where an edge crosses a scan line: x = num / den exactly, den > 0. Exact
-// so that huge polygons crossing the canvas fill as precisely as small ones.
+// so that huge polygons crossing the canvas fill as precisely as small ones;
+// Num is 128 bits for those, 64 for the small ones such as arrow heads.
+template <typename Num>
 struct Crossing {
-    i128 num;
+    Num num;
     i64 den;
 };
 
-bool operator<(const Crossing& a, const Crossing& b) { return a.num * b.den < b.num * a.den; }
+template <typename Num>
+bool operator<(const Crossing<Num>& a, const Crossing<Num>& b) {
+    return a.num * b.den < b.num * a.den;
+}
 
-i64 ceilOf(const Crossing& c) { return static_cast<i64>(-floorDiv(-c.num, c.den)); }
-i64 floorOf(const Crossing& c) { return static_cast<i64>(floorDiv(c.num, c.den)); }
+i64 floorOf(const Crossing<i128>& c) {
+    return static_cast<i64>(floorDiv(c.num, c.den));
+}
+i64 ceilOf(const Crossing<i128>& c) {
+    return static_cast<i64>(-floorDiv(-c.num, c.den));
+}
+i64 floorOf(const Crossing<i64>& c) {
+    i64 q = c.num / c.den;
+    if (c.num % c.den != 0 && c.num < 0) --q;
+    return q;
+}
+i64 ceilOf(const Crossing<i64>& c) {
+    return -floorOf(Crossing<i64>{-c.num, c.den});
+}
+
+// Coordinates within this bound keep every product of the scan in 64 bits:
+// |num| < 2^34 and num * den < 2^51.
+constexpr i64 kSmall = 1 << 15;
+
+template <typename Num>
+void fillRows(const Canvas& cv, int n, const int* p, i64 yTop, i64 yBottom, Crossing<Num>* xs,
+              std::uint8_t c) {
+    for (i64 y = yTop; y <= yBottom; ++y) {
+        // Each edge is taken as half-open in y, so a corner on the scan
+        // line counts once and horizontal edges not at all.
+        int count = 0;
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            i64 ax = p[2 * i], ay = p[2 * i + 1];
+            i64 bx = p[2 * j], by = p[2 * j + 1];
+            if (!((ay <= y && by > y) || (by <= y && ay > y))) continue;
+            if (ay > by) {
+                std::swap(ax, bx);
+                std::swap(ay, by);
+            }
+            // x = ax + (y − ay)·(bx − ax)/(by − ay)
+            const i64 den = by - ay;
+            xs[count++] =
+                Crossing<Num>{static_cast<Num>(ax) * den + static_cast<Num>(y - ay) * (bx - ax), den};
+        }
+        std::sort(xs, xs + count);
+        for (int k = 0; k + 1 < count; k += 2) {
+            const i64 a = ceilOf(xs[k]);
+            const i64 b = floorOf(xs[k + 1]);
+            if (a <= b) hspan(cv, a, b, y, c);
+        }
+    }
+}
 
 }  // namespace
 
@@ -174,38 +233,27 @@ void rasterFillPolygon(const Canvas& cv, int n, const int* p, std::uint8_t c) {
     if (maxX < 0 || minX >= kW || maxY < 0 || minY >= kH) return;
     const i64 yTop = std::max<i64>(minY, 0);
     const i64 yBottom = std::min<i64>(maxY, kH - 1);
-    // Small polygons (arrow heads) keep their crossings on the stack.
-    Crossing stackX[16];
-    std::vector<Crossing> heapX;
-    Crossing* xs = stackX;
+    // Few corners (arrow heads) keep their crossings on the stack.
+    const bool small = minX > -kSmall && maxX < kSmall && minY > -kSmall && maxY < kSmall;
+    if (small) {
+        Crossing<i64> stackX[16];
+        std::vector<Crossing<i64>> heapX;
+        Crossing<i64>* xs = stackX;
+        if (n > 16) {
+            heapX.resize(static_cast<std::size_t>(n));
+            xs = heapX.data();
+        }
+        fillRows(cv, n, p, yTop, yBottom, xs, c);
+        return;
+    }
+    Crossing<i128> stackX[16];
+    std::vector<Crossing<i128>> heapX;
+    Crossing<i128>* xs = stackX;
     if (n > 16) {
         heapX.resize(static_cast<std::size_t>(n));
         xs = heapX.data();
     }
-    for (i64 y = yTop; y <= yBottom; ++y) {
-        // Each edge is taken as half-open in y, so a corner on the scan
-        // line counts once and horizontal edges not at all.
-        int count = 0;
-        for (int i = 0; i < n; ++i) {
-            const int j = (i + 1) % n;
-            i64 ax = p[2 * i], ay = p[2 * i + 1];
-            i64 bx = p[2 * j], by = p[2 * j + 1];
-            if (!((ay <= y && by > y) || (by <= y && ay > y))) continue;
-            if (ay > by) {
-                std::swap(ax, bx);
-                std::swap(ay, by);
-            }
-            // x = ax + (y − ay)·(bx − ax)/(by − ay)
-            const i64 den = by - ay;
-            xs[count++] = Crossing{static_cast<i128>(ax) * den + static_cast<i128>(y - ay) * (bx - ax), den};
-        }
-        std::sort(xs, xs + count);
-        for (int k = 0; k + 1 < count; k += 2) {
-            const i64 a = ceilOf(xs[k]);
-            const i64 b = floorOf(xs[k + 1]);
-            if (a <= b) hspan(cv, a, b, y, c);
-        }
-    }
+    fillRows(cv, n, p, yTop, yBottom, xs, c);
 }
 
 void rasterText(const Canvas& cv, int x, int y, const char* text, std::uint8_t c) {
@@ -223,6 +271,14 @@ void rasterText(const Canvas& cv, int x, int y, const char* text, std::uint8_t c
     }
     for (; *s && cx < kW; ++s, cx += kGlyphWidth) {
         const std::uint8_t* bits = glyphBits(*s);
+        if (cx >= 0 && cx + kGlyphWidth <= kW) {
+            // The whole cell is on the canvas: only its ink is visited.
+            std::uint8_t* cell = cv.pixels + static_cast<i64>(y + rowFrom) * kW + cx;
+            for (int r = rowFrom; r < rowTo; ++r, cell += kW)
+                for (unsigned row = bits[r]; row != 0; row &= row - 1)
+                    cell[kGlyphWidth - 1 - __builtin_ctz(row)] = c;
+            continue;
+        }
         for (int r = rowFrom; r < rowTo; ++r) {
             const std::uint8_t row = bits[r];
             if (!row) continue;
