@@ -39,7 +39,7 @@ namespace {
 
 // to_chars, not snprintf: a list view formats one value per node.
 template <typename T>
-char* decimal(T num, const char*, std::size_t size) {
+char* decimal(T num, std::size_t size) {
     char* text = new char[size];
     *std::to_chars(text, text + size - 1, num).ptr = '\0';
     return text;
@@ -49,18 +49,10 @@ char* decimal(T num, const char*, std::size_t size) {
 
 // Each buffer holds the longest decimal of its type, sign and terminator
 // included.
-char* ToString(short num) {
-    return decimal(static_cast<int>(num), "%d", 10);
-}
-char* ToString(int num) {
-    return decimal(num, "%d", 12);
-}
-char* ToString(long num) {
-    return decimal(num, "%ld", 21);
-}
-char* ToString(long long num) {
-    return decimal(num, "%lld", 21);
-}
+char* ToString(short num) { return decimal(static_cast<int>(num), 10); }
+char* ToString(int num) { return decimal(num, 12); }
+char* ToString(long num) { return decimal(num, 21); }
+char* ToString(long long num) { return decimal(num, 21); }
 
 char* ToString(const char* pText) {
     std::size_t len = std::strlen(pText);

@@ -14,12 +14,8 @@ void DsLine::Draw(int dispX, int dispY) const {
     line(m_StartX - dispX, m_StartY - dispY, m_EndX - dispX, m_EndY - dispY);
 }
 
-int DsLine::GetMaxX() const {
-    return std::max(m_StartX, m_EndX);
-}
-int DsLine::GetMaxY() const {
-    return std::max(m_StartY, m_EndY);
-}
+int DsLine::GetMaxX() const { return std::max(m_StartX, m_EndX); }
+int DsLine::GetMaxY() const { return std::max(m_StartY, m_EndY); }
 
 Rect DsLine::GetBounds() const {
     return Rect{std::min(m_StartX, m_EndX), std::min(m_StartY, m_EndY), std::max(m_StartX, m_EndX),

@@ -25,15 +25,11 @@ struct ValueText {
     char text[12];  // "-2147483648" and the terminator
 };
 
-ValueText valueText(int value) {
-    return ValueText(value);
-}
+ValueText valueText(int value) { return ValueText(value); }
 
 }  // namespace
 
-DuLink::DuLink(const DuLNode* head) : pHead(head) {
-    GetImage();
-}
+DuLink::DuLink(const DuLNode* head) : pHead(head) { GetImage(); }
 
 void DuLink::GetImage() {
     if (pHead == nullptr) {
@@ -72,12 +68,12 @@ void DuLink::GetImage() {
             NewLine(preDLNode);
             curDLNode->ReSet(m_CurPosX - oldNodeX, m_CurPosY - oldNodeY);
         } else {
-            srcList.add(
-                new DsArrow(nArrStartX, nArrStartY, nArrStartX + arrowLen, nArrStartY, DsConfig::lineClr));
+            srcList.add(new DsArrow(nArrStartX, nArrStartY, nArrStartX + arrowLen, nArrStartY,
+                                    DsConfig::lineClr));
             m_CurPosX = nArrStartX + arrowLen;
             ArrowFore(curDLNode, nArrStartX, nArrStartY);
-            srcList.add(
-                new DsArrow(nArrStartX, nArrStartY, nArrStartX - arrowLen, nArrStartY, DsConfig::lineClr));
+            srcList.add(new DsArrow(nArrStartX, nArrStartY, nArrStartX - arrowLen, nArrStartY,
+                                    DsConfig::lineClr));
         }
         srcList.add(curDLNode);
         ArrowBack(curDLNode, nArrStartX, nArrStartY);
@@ -107,9 +103,7 @@ void DuLink::DrawStart() {
     m_CurPosY = nStartY + 10 - m_RectHei / 5;
 }
 
-int DuLink::IsOverEdge(int pos) {
-    return pos >= m_MaxX - WinView::rightMargin ? 1 : 0;
-}
+int DuLink::IsOverEdge(int pos) { return pos >= m_MaxX - WinView::rightMargin ? 1 : 0; }
 
 void DuLink::ArrowBack(DsDLRect* dlNode, int& nArrStartX, int& nArrStartY) {
     nArrStartX = dlNode->GetLBackX();

@@ -25,15 +25,11 @@ struct ValueText {
     char text[12];  // "-2147483648" and the terminator
 };
 
-ValueText valueText(int value) {
-    return ValueText(value);
-}
+ValueText valueText(int value) { return ValueText(value); }
 
 }  // namespace
 
-SLink::SLink(const LNode* head) : pHead(head) {
-    GetImage();
-}
+SLink::SLink(const LNode* head) : pHead(head) { GetImage(); }
 
 void SLink::GetImage() {
     if (pHead == nullptr) {
@@ -70,8 +66,8 @@ void SLink::GetImage() {
             NewLine(nArrStartX, nArrStartY);
             box->ReSet(m_CurPosX - oldNodeX, m_CurPosY - oldNodeY);
         } else {
-            srcList.add(
-                new DsArrow(nArrStartX, nArrStartY, nArrStartX + arrowLen, nArrStartY, DsConfig::lineClr));
+            srcList.add(new DsArrow(nArrStartX, nArrStartY, nArrStartX + arrowLen, nArrStartY,
+                                    DsConfig::lineClr));
             m_CurPosX = nArrStartX + arrowLen;
         }
         srcList.add(box);
@@ -82,12 +78,9 @@ void SLink::GetImage() {
         }
     }
 
-    if (pLNode->next == nullptr)
-        srcList.add(box->SetNull());
-    else if (pLNode->next == pHead)
-        SetCircle(box);
-    else
-        SetLoop(box, loopBox, loopBoxNo);
+    if (pLNode->next == nullptr) srcList.add(box->SetNull());
+    else if (pLNode->next == pHead) SetCircle(box);
+    else SetLoop(box, loopBox, loopBoxNo);
 }
 
 void SLink::DrawStart() {
@@ -100,9 +93,7 @@ void SLink::DrawStart() {
     m_CurPosY = nStartY + 12 - m_RectHei / 2;
 }
 
-int SLink::IsOverEdge(int pos) {
-    return pos >= m_MaxX - WinView::rightMargin ? 1 : 0;
-}
+int SLink::IsOverEdge(int pos) { return pos >= m_MaxX - WinView::rightMargin ? 1 : 0; }
 
 void SLink::ArrowPos(DsSLRect* slNode, int& nArrStartX, int& nArrStartY) {
     nArrStartX = slNode->GetLCenterX();

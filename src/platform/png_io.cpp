@@ -114,8 +114,8 @@ bool writeIndexedPng(const std::string& path, const unsigned char* indices, int 
 }
 
 bool writeFramePng(const std::string& path, const Framebuffer& frame, std::string& error) {
-    return writeIndexedPng(path, frame.pixels, Framebuffer::kWidth, Framebuffer::kHeight, frame.bkColor,
-                           error);
+    return writeIndexedPng(path, frame.pixels, Framebuffer::kWidth, Framebuffer::kHeight,
+                           frame.bkColor, error);
 }
 
 bool readPng(const std::string& path, RgbImage& image, std::string& error) {
@@ -149,8 +149,7 @@ bool readPng(const std::string& path, RgbImage& image, std::string& error) {
     const std::size_t rowBytes = png_get_rowbytes(png, info);
     data.resize(rowBytes * height);
     rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y)
-        rows[y] = data.data() + y * rowBytes;
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = data.data() + y * rowBytes;
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
