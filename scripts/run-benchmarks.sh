@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark program of a build (default build/bench) on one CPU
 # and prints one Markdown table of the results, with the machine's facts.
+# On a shared machine, --benchmark_repetitions=3 gives the medians instead.
 # Usage: scripts/run-benchmarks.sh [bench-dir] [extra benchmark options]
 set -euo pipefail
 dir="${1:-build/bench}"
@@ -13,7 +14,7 @@ if command -v taskset > /dev/null; then pin=(taskset -c "$(($(nproc) - 1))"); fi
 for program in "$dir"/bench_*; do
     [ -x "$program" ] || continue
     "${pin[@]}" "$program" --benchmark_out="$out/$(basename "$program").json" --benchmark_out_format=json \
-        "$@" > /dev/null
+        --benchmark_report_aggregates_only=true "$@" > /dev/null
 done
 python3 - "$out" <<'PY'
 import json, os, sys
