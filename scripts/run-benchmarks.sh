@@ -35,7 +35,7 @@ for name in sorted(os.listdir(out)):
             v = b.get(k)
             if v is None: return ""
             return "%d" % v if abs(v) >= 100 or v == int(v) else "%.1f" % v
-        name = b["name"].replace("/manual_time", "").replace("BM_", "")
+        name = b["name"].replace("/manual_time", "").replace("BM_", "").replace("_median", "")
         print("| %s | %s | %s |" % (name, t, " | ".join(fmt(k) for k in keys)))
 PY
 rm -r "$out"
