@@ -10,6 +10,7 @@
 #include "dsview/graph/cgraphinfo_olgraph.h"
 #include "dsview/list/dulink.h"
 #include "dsview/list/slink.h"
+#include "dsview/tree/dsbitree.h"
 #include "dsview/view/showview.h"
 
 void showList(const LNode* pHead) {
@@ -26,6 +27,14 @@ void showList(const DuLNode* pHead) {
         return;
     }
     dsview::runDisplayCall<dsview::DuLink>(pHead);
+}
+
+void showBiTree(const BiTNode* pRoot) {
+    if (pRoot == nullptr) {
+        std::printf("The binray tree is NULL!!\n");
+        return;
+    }
+    dsview::runDisplayCall<dsview::DsBiTree>(pRoot);
 }
 
 namespace {

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Regenerates docs/gallery/: what each example shows, run headless on a
+# small input. README shows these pictures.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup-deps.sh
+
+cmake -S . -B build/gallery -DCMAKE_BUILD_TYPE=Release -DDSVIEW_BUILD_TESTS=OFF -DDSVIEW_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build/gallery -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+bin=build/gallery/examples
+gallery=docs/gallery
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$gallery"
+
+# shot NAME KEYS SNAPSHOT INPUT PROGRAM [ARGS...]: runs PROGRAM on INPUT with
+# the key script KEYS and keeps snapshot number SNAPSHOT as NAME.png.
+shot() {
+  local name=$1 keys=$2 number=$3 input=$4
+  shift 4
+  rm -rf "$work/$name"
+  printf '%b' "$input" | DSVIEW_BACKEND=headless DSVIEW_KEYS="$keys" DSVIEW_SNAPSHOTS="$work/$name" \
+    "$@" >/dev/null
+  cp "$work/$name/$(printf '%04d' "$number").png" "$gallery/$name.png"
+  echo "$gallery/$name.png"
+}
+
+shot sample-list "" 1 '5 10 15 -1\n10 15\n' "$bin/dslist"
+shot sample-list-after "" 2 '5 10 15 -1\n10 15\n' "$bin/dslist"
+shot long-list "" 1 "$(seq 1 24 | tr '\n' ' ') -1\n0 0\n" "$bin/dslist"
+shot settings-dialog "o 4 Tab" 3 '5 10 15 -1\n10 15\n' "$bin/dslist"
+shot doubly-linked "" 1 '3 1 4 1 5 9 2 6 -1\n' "$bin/dulist"
+shot doubly-linked-circular "" 2 '3 1 4 1 5 9 2 6 -1\n' "$bin/dulist"
+shot circular "" 1 '9 3\n' "$bin/josephus"
+if [ -x "$bin/bitree" ]; then
+  shot binary-tree "" 1 'ABD##E##CF###\n' "$bin/bitree"
+  shot binary-tree-wide "" 1 'ABDH##I##EJ##K##CFL##M##GN##O##\n' "$bin/bitree"
+fi
+graph="$(cat examples/graph/network.txt)\n"
+shot graph-matrix "" 1 "$graph" "$bin/dsgraph" --matrix
+shot graph-adjacency-list "" 1 "$graph" "$bin/dsgraph" --adjlist
+shot graph-orthogonal-list "" 1 "$graph" "$bin/dsgraph" --orthogonal
+shot graph-multilist "" 1 "UDN 6 8\n1 2 3 4 5 6\n0 1 4\n0 2 7\n1 3 2\n2 3 5\n3 4 9\n4 5 1\n5 0 8\n1 4 6\n" \
+  "$bin/dsgraph" --multilist

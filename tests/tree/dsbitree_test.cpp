@@ -1,0 +1,330 @@
+#include "dsview/tree/dsbitree.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "dsview/common.h"
+#include "dsview/draw/dsline.h"
+#include "dsview/draw/dsnrect.h"
+#include "dsview/draw/dstext.h"
+#include "dsview/platform/graphics.h"
+#include "support/test_support.h"
+#include "tree_probe.h"
+
+using namespace dsview;
+using namespace dsview::treetest;
+
+namespace {
+
+class DsBiTreeTest : public ::testing::Test {
+protected:
+    void SetUp() override { testsupport::useHeadless(); }
+    TreeSettingsGuard guard;
+};
+
+std::vector<std::string> described(Probe& view) {
+    std::vector<std::string> out;
+    for (const DsSrc* src : view.items())
+        out.push_back(describe(*src));
+    return out;
+}
+
+// The records of each level, left to right.
+std::vector<std::vector<const DsBTNode*>> levelsOf(const DsBiTree& view) {
+    std::vector<std::vector<const DsBTNode*>> levels;
+    for (const DsBTNode* r : recordsOf(view)) {
+        if (static_cast<int>(levels.size()) < r->getLevelNo()) levels.resize(r->getLevelNo());
+        levels[static_cast<std::size_t>(r->getLevelNo() - 1)].push_back(r);
+    }
+    return levels;
+}
+
+// What every finished layout must show: one box per node and one line per
+// child, no box overlapping its neighbour on a level, each child's box
+// hanging from the end of its parent's line, and no more passes than the
+// levels allow.
+void expectSoundLayout(Probe& view, std::size_t nodes) {
+    EXPECT_FALSE(view.stoppedByGuard());
+    EXPECT_LE(view.passCount(), view.levelCount() + 2);
+    EXPECT_EQ(view.items().size(), 2 * nodes - 1);
+    const std::vector<const DsBTNode*> records = recordsOf(view);
+    ASSERT_EQ(records.size(), nodes);
+    int overlaps = 0;
+    int misplaced = 0;
+    for (const DsBTNode* r : records) {
+        if (r->getPre() != nullptr && r->getPre()->getLevelNo() == r->getLevelNo() && r->isOverlap() > 0)
+            ++overlaps;
+        const DsBTNode* p = r->getParent();
+        if (p == nullptr) continue;
+        // The box was handed to the drawable list; the exact top centre
+        // must equal the line's exact end, which the child read.
+        const long long drop = view.rowInterval(p->getLevelNo());
+        const long long reach =
+            7 + static_cast<long long>(std::tan(view.lineAngle(p->getLevelNo())) * static_cast<double>(drop));
+        const long long x = r->getLOrRChild() == 0 ? p->getTopX() - reach : p->getTopX() + reach;
+        if (r->getTopY() != p->getTopY() + view.rectHei() + drop || r->getTopX() != x) ++misplaced;
+    }
+    EXPECT_EQ(overlaps, 0);
+    EXPECT_EQ(misplaced, 0);
+}
+
+TEST_F(DsBiTreeTest, ASingleNodeIsOneCentredBox) {
+    TreeStore tree = TreeStore::preorder("A##");
+    Probe view(tree.root());
+    EXPECT_EQ(described(view), std::vector<std::string>{"R(312,30,326,42) T(315,32,A,2)"});
+    EXPECT_EQ(view.passCount(), 1);
+    EXPECT_EQ(view.levelCount(), 1);
+    EXPECT_EQ(view.rectHei(), 12);
+}
+
+TEST_F(DsBiTreeTest, ARootWithTwoChildrenListsChildBeforeLineBeforeRoot) {
+    TreeStore tree = TreeStore::preorder("AB##C##");
+    Probe view(tree.root());
+    const std::vector<std::string> expected{"R(280,72,294,84) T(283,74,B,2)", "L(312,42,287,72)",
+                                            "R(344,72,358,84) T(347,74,C,2)", "L(326,42,351,72)",
+                                            "R(312,30,326,42) T(315,32,A,2)"};
+    EXPECT_EQ(described(view), expected);
+    EXPECT_EQ(view.passCount(), 1);
+}
+
+TEST_F(DsBiTreeTest, DeeperSubtreesComeBeforeTheLinesThatLeadToThem) {
+    // A(B(D, E), C(-, F)): each subtree in full, then the line to it.
+    TreeStore tree = TreeStore::preorder("ABD##E##C#F##");
+    Probe view(tree.root());
+    std::vector<std::string> kinds;
+    for (const DsSrc* src : view.items()) {
+        const auto* box = dynamic_cast<const DsNodeRect*>(src);
+        kinds.push_back(box != nullptr ? box->GetText().GetText() : "line");
+    }
+    const std::vector<std::string> expected{"D", "line", "E", "line", "B", "line",
+                                            "F", "line", "C", "line", "A"};
+    EXPECT_EQ(kinds, expected);
+}
+
+TEST_F(DsBiTreeTest, AChainOfLeftChildrenStepsDownToTheLeft) {
+    TreeStore tree = TreeStore::chain(4);
+    Probe view(tree.root());
+    std::vector<std::pair<int, int>> centres;
+    for (const DsBTNode* r : recordsOf(view))
+        centres.emplace_back(r->getTopCenter().x, r->getTopCenter().y);
+    const std::vector<std::pair<int, int>> expected{{319, 30}, {287, 72}, {255, 114}, {223, 156}};
+    EXPECT_EQ(centres, expected);
+    EXPECT_EQ(view.passCount(), 1);
+}
+
+struct CompleteCase {
+    int levels;
+    int passes;
+    double rootAngle;
+    std::vector<long long> drops;  // levels 1, 2, ...
+    int left, right;               // the picture's extent in x
+};
+
+void PrintTo(const CompleteCase& c, std::ostream* os) {
+    *os << c.levels << " levels";
+}
+
+class CompleteTreeTest : public DsBiTreeTest, public ::testing::WithParamInterface<CompleteCase> {};
+
+TEST_P(CompleteTreeTest, PassesAnglesAndDrops) {
+    const CompleteCase& c = GetParam();
+    TreeStore tree = TreeStore::complete(c.levels);
+    Probe view(tree.root());
+    EXPECT_EQ(view.passCount(), c.passes);
+    EXPECT_DOUBLE_EQ(view.lineAngle(1), c.rootAngle);
+    for (std::size_t i = 0; i < c.drops.size(); ++i)
+        EXPECT_EQ(view.rowInterval(static_cast<int>(i) + 1), c.drops[i]) << "level " << i + 1;
+    for (int level = 2; level <= c.levels; ++level)
+        EXPECT_DOUBLE_EQ(view.lineAngle(level), DsBiTree::kStartAngle) << "only the root level turns";
+    const Rect r = view.pictureRect();
+    EXPECT_EQ(r.left, c.left);
+    EXPECT_EQ(r.right, c.right);
+    expectSoundLayout(view, tree.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, CompleteTreeTest,
+    ::testing::Values(CompleteCase{2, 1, DsBiTree::kStartAngle, {30, 30}, 0, 639},
+                      CompleteCase{3, 2, DsBiTree::kStartAngle + DsBiTree::kAngleStep, {33, 30}, 0, 639},
+                      CompleteCase{4, 3, 1.0472, {60, 47, 30}, 0, 639},
+                      CompleteCase{5, 4, 1.0472, {114, 124, 47, 30}, -81, 719}),
+    [](const ::testing::TestParamInfo<CompleteCase>& param) {
+        return std::to_string(param.param.levels) + "Levels";
+    });
+
+TEST_F(DsBiTreeTest, ThreeLevelsSpreadAfterOneWidening) {
+    TreeStore tree = TreeStore::complete(3);
+    Probe view(tree.root());
+    const auto levels = levelsOf(view);
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_EQ(levels[1][0]->getTopCenter().x, 273);
+    EXPECT_EQ(levels[1][0]->getTopCenter().y, 75);
+    EXPECT_EQ(levels[1][1]->getTopCenter().x, 365);
+    std::vector<int> xs;
+    for (const DsBTNode* r : levels[2]) {
+        xs.push_back(r->getTopCenter().x);
+        EXPECT_EQ(r->getTopCenter().y, 117);
+    }
+    EXPECT_EQ(xs, (std::vector<int>{241, 305, 333, 397}));
+}
+
+TEST_F(DsBiTreeTest, AViewOnANullRootSaysTheTreeIsEmpty) {
+    DsConfig::textClr = 5;
+    Probe view(nullptr);
+    EXPECT_EQ(described(view), std::vector<std::string>{"T(20,20,the bitree is empty,5)"});
+    EXPECT_EQ(view.rootRecord(), nullptr);
+    EXPECT_EQ(view.levelCount(), 0);
+}
+
+TEST_F(DsBiTreeTest, TheDialogOffersTheFourWindowSettings) {
+    // o, then Enter on the first field: the dialog returns with 7 rows.
+    testsupport::useHeadless("o Enter");
+    TreeStore tree = TreeStore::preorder("A##");
+    Probe view(tree.root());
+    platform::startRecording();
+    EXPECT_EQ(view.Show(), 1);
+    auto ops = platform::stopRecording();
+    EXPECT_STREQ(view.entry(3).title, "window's top margin :");
+    EXPECT_EQ(view.entry(3).valueRef, &WinView::topMargin);
+    int rows = 0;
+    for (const auto& op : testsupport::opsNamed(ops, "outtextxy"))
+        if (op.text == "orignal value:") ++rows;
+    EXPECT_EQ(rows, 7);
+}
+
+TEST_F(DsBiTreeTest, TheTopMarginMovesTheTreeDown) {
+    WinView::topMargin = 100;
+    WinView::leftMargin = 200;  // the margins at the sides do not move it
+    TreeStore tree = TreeStore::preorder("AB##C##");
+    Probe view(tree.root());
+    const std::vector<std::string> items = described(view);
+    EXPECT_EQ(items.back(), "R(312,100,326,112) T(315,102,A,2)");
+    EXPECT_EQ(items[1], "L(312,112,287,142)");
+}
+
+// Complete trees beyond the fixed queue room (six levels wait 32 records
+// at once) and a chain beyond the fixed level tables.
+TEST_F(DsBiTreeTest, LargerTreesThanTheFixedTablesAllowLayOutAlike) {
+    for (int levels : {6, 8}) {
+        SCOPED_TRACE(levels);
+        TreeStore tree = TreeStore::complete(levels);
+        Probe view(tree.root());
+        EXPECT_GE(view.passCount(), 5);
+        expectSoundLayout(view, tree.size());
+        // Mirror images: the picture is symmetric about the root's centre.
+        const auto levelsSeen = levelsOf(view);
+        const auto& bottom = levelsSeen.back();
+        EXPECT_EQ(bottom.front()->getTopX() + bottom.back()->getTopX(), 2 * 319);
+    }
+    TreeStore chain = TreeStore::chain(30, false);
+    Probe view(chain.root());
+    EXPECT_GE(view.tableSize(), 31);
+    const DsBTNode* last = recordsOf(view).back();
+    EXPECT_EQ(last->getLevelNo(), 30);
+    EXPECT_EQ(last->getTopCenter().x, 319 + 29 * 32);
+    EXPECT_EQ(last->getTopCenter().y, 30 + 29 * 42);
+}
+
+// Random search trees: the widening must leave no overlap, meet the pass
+// bound of the layout, and find the same ancestors as climbing would.
+TEST_F(DsBiTreeTest, RandomSearchTreesEndWithoutOverlaps) {
+    int deeperThanTables = 0;
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        const int n = 1 + static_cast<int>((seed * 37) % 300);
+        TreeStore tree = TreeStore::randomBst(n, seed);
+        Probe view(tree.root());
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(n) + " nodes");
+        expectSoundLayout(view, tree.size());
+        if (view.levelCount() > 19) ++deeperThanTables;
+        for (const DsBTNode* r : recordsOf(view)) {
+            const DsBTNode* pre = r->getPre();
+            if (pre == nullptr || pre->getLevelNo() != r->getLevelNo()) continue;
+            const DsBTNode* a = r->getParent();
+            const DsBTNode* b = pre->getParent();
+            while (a != b) {
+                a = a->getParent();
+                b = b->getParent();
+            }
+            EXPECT_EQ(r->seekAncestor(), a);
+        }
+    }
+    EXPECT_GT(deeperThanTables, 0) << "some trees reach beyond 19 levels";
+}
+
+// Each level must reach past all the levels below it: the exact layout
+// doubles per level, and on a deep enough tree leaves any int range.
+TEST_F(DsBiTreeTest, CrossingChainsWidenEveryLevel) {
+    TreeStore tree = TreeStore::crossingChains(16);
+    Probe view(tree.root());
+    expectSoundLayout(view, tree.size());
+    EXPECT_GE(view.passCount(), 10);
+    auto reach = [&](int level) {
+        return static_cast<long long>(std::tan(view.lineAngle(level)) *
+                                      static_cast<double>(view.rowInterval(level)));
+    };
+    for (int level = 1; level < 15; ++level)
+        EXPECT_GT(reach(level), reach(level + 1)) << level;
+}
+
+TEST_F(DsBiTreeTest, WideningBeyondTheIntRangeEndsAndStaysDrawable) {
+    for (int h : {40, 70}) {
+        SCOPED_TRACE(h);
+        TreeStore tree = TreeStore::crossingChains(h);
+        const auto start = std::chrono::steady_clock::now();
+        Probe view(tree.root());
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, testsupport::timeBudget(5.0));
+        EXPECT_LE(view.passCount(), 2 * view.levelCount() + 8);
+        EXPECT_GT(view.rowInterval(1), 1LL << 31) << "the root level reaches beyond any int";
+        for (const DsSrc* src : view.items()) {
+            EXPECT_LE(src->GetMaxX(), DsBTNode::kCoordLimit + 14);
+            EXPECT_GE(src->GetStartX(), -DsBTNode::kCoordLimit - 7);
+            EXPECT_LE(src->GetMaxY(), DsBTNode::kCoordLimit + 12);
+        }
+        // The farthest offsets the cursor keys can reach (a step past each
+        // edge) still draw within int arithmetic; UBSan builds check it.
+        const Rect r = view.pictureRect();
+        testsupport::enterGraphics();
+        view.ScrollBy(r.left - 78, 0);
+        view.ScrollBy(r.right + 78 - (r.left - 78), r.bottom + 78);
+        view.ScrollBy(r.left - 78 - (r.right + 78), 0);
+        closegraph();
+        testsupport::useHeadless("Left*3 Right*3 Down*3 Up Esc");
+        EXPECT_EQ(view.Show(), 0);
+    }
+}
+
+struct TimedCase {
+    const char* name;
+    TreeStore (*make)();
+};
+
+TEST_F(DsBiTreeTest, DeepAndLargeTreesLayOutQuickly) {
+    const TimedCase cases[] = {
+        {"1000-level chain", [] { return TreeStore::chain(1000); }},
+        {"10000-node search tree", [] { return TreeStore::randomBst(10000, 7); }},
+        {"100000-level chain", [] { return TreeStore::chain(100000); }},
+    };
+    for (const TimedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TreeStore tree = c.make();
+        const auto start = std::chrono::steady_clock::now();
+        {
+            Probe view(tree.root());
+            expectSoundLayout(view, tree.size());
+            std::printf("%s: %d levels, %d passes\n", c.name, view.levelCount(), view.passCount());
+        }
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("%s: laid out, checked and released in %.3f s\n", c.name, seconds);
+        EXPECT_LT(seconds, testsupport::timeBudget(1.0));
+    }
+}
+
+}  // namespace
