@@ -66,7 +66,7 @@ TEST(MeasureChain, LongChainsOpenAndLooping) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_EQ(shape.nodes, c.lead + c.loop);
         EXPECT_EQ(shape.loopsTo, c.loop > 0 ? c.lead + 1 : 0);
-        EXPECT_LT(seconds, 1.0);
+        EXPECT_LT(seconds, testsupport::timeBudget(1.0));
     }
 }
 
@@ -208,7 +208,7 @@ TEST_F(LoopingGraphView, DrawsTheArcsFoundAndReportsOncePerDisplayCall) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), kAlLoop0);
     EXPECT_EQ(platform::snapshotCount(), 5);
-    EXPECT_LT(seconds, 5.0);
+    EXPECT_LT(seconds, testsupport::timeBudget(5.0));
 }
 
 }  // namespace

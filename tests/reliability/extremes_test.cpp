@@ -20,9 +20,11 @@
 #include "dsview/graph/cgraphinfo_olgraph.h"
 #include "dsview/list/dulink.h"
 #include "dsview/list/slink.h"
+#include "dsview/tree/dsbitree.h"
 #include "reliability/settings_guard.h"
 #include "reliability/structures.h"
 #include "support/test_support.h"
+#include "tree/tree_probe.h"
 
 using namespace dsview;
 using namespace dsview::reliability;
@@ -32,6 +34,7 @@ namespace {
 constexpr int kSmall = 4;
 constexpr int kLargeList = 10000;
 constexpr int kLargeGraph = 1000;
+constexpr int kLargeTree = 5000;
 
 // What a test needs to see of a view: the picture's extent and the scroll.
 template <typename View>
@@ -117,6 +120,14 @@ Subject listSubject(const std::string& name, std::shared_ptr<std::vector<Node>> 
                    settings};
 }
 
+// The tree's dialog has the shared and the window settings only.
+Subject treeSubject(const std::string& name, std::shared_ptr<treetest::TreeStore> tree) {
+    const BiTNode* root = tree->root();
+    return Subject{name, [tree, root] { showBiTree(root); },
+                   [tree, root] { return std::unique_ptr<Scrollable>(new ScrollableView<DsBiTree>(root)); },
+                   sharedSettings()};
+}
+
 template <typename Adapter, typename Owner>
 Subject graphSubject(const std::string& name, std::shared_ptr<Owner> owner) {
     std::vector<int*> settings = sharedSettings();
@@ -172,6 +183,18 @@ std::vector<SubjectCase> subjectCases() {
                                std::shared_ptr<graphtest::MultiGraph>(makeMultiGraph(n, UDG)));
                        }});
     }
+    out.push_back({"TreeSmall", [] {
+                       return treeSubject("TreeSmall", std::make_shared<treetest::TreeStore>(
+                                                           treetest::TreeStore::preorder("AB##CD##E##")));
+                   }});
+    out.push_back({"TreeLarge", [] {
+                       return treeSubject("TreeLarge", std::make_shared<treetest::TreeStore>(
+                                                           treetest::TreeStore::randomBst(kLargeTree, 7)));
+                   }});
+    out.push_back({"TreeComplete", [] {
+                       return treeSubject("TreeComplete", std::make_shared<treetest::TreeStore>(
+                                                              treetest::TreeStore::complete(11)));
+                   }});
     return out;
 }
 
@@ -225,7 +248,7 @@ double checkSubject(const Subject& s, int field, int value) {
     const auto start = std::chrono::steady_clock::now();
     std::unique_ptr<Scrollable> view = s.build();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 1.0) << "layout";
+    EXPECT_LT(seconds, testsupport::timeBudget(1.0)) << "layout";
     const Rect picture = view->picture();
     const Rect screen = view->screen();
     EXPECT_EQ(view->show(), 0);
@@ -277,7 +300,7 @@ TEST_F(Extremes, HugePictureScrollsToItsEnd) {
     EXPECT_GE(view->disp().y + view->screen().bottom, picture.bottom);
     EXPECT_LT(view->disp().y + view->screen().bottom - view->step(), picture.bottom);
     EXPECT_GE(view->disp().x, picture.right);
-    EXPECT_LT(seconds, 20.0);
+    EXPECT_LT(seconds, testsupport::timeBudget(20.0));
 }
 
 }  // namespace
