@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -78,6 +81,8 @@ struct LoopCase {
     Walk expected;
     std::string message;  // standard error of the walk (twice walked, said once)
 };
+
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
 
 class LoopingChain : public ::testing::TestWithParam<LoopCase> {};
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,8 @@ struct SubjectCase {
     std::string name;
     std::function<Subject()> make;
 };
+
+void PrintTo(const SubjectCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<SubjectCase> subjectCases() {
     std::vector<SubjectCase> out;

@@ -13,10 +13,16 @@ fail() {
 }
 
 # A sanitizer build redraws about five times slower: a smaller large list
-# keeps the test within its time. Its allocator keeps freed memory in
-# quarantine, so both runs sit near the same ceiling.
+# keeps the test within its time. Its allocator holds freed memory in
+# quarantine and maps shadow memory as the run goes on, so its resident size
+# says nothing about leaks; there LeakSanitizer's check at exit is the test,
+# and the plain build compares the peaks.
 nodes=5000
-if ldd "$tools/soak" 2>/dev/null | grep -q libasan; then nodes=1000; fi
+sanitized=
+if ldd "$tools/soak" 2>/dev/null | grep -q libasan; then
+  nodes=1000
+  sanitized=1
+fi
 
 # soak_run MODE N SNAPSHOTS-PER-STEP EXTRA: one run; its line in $LINE and
 # its peak memory (KB) in $PEAK.
@@ -40,6 +46,10 @@ soak_flat() {
   soak_run "$mode" "$short" "$per" "$extra"
   local first=$PEAK
   soak_run "$mode" "$long" "$per" "$extra"
+  if [ -n "$sanitized" ]; then
+    echo "soak $mode: no leak found by LeakSanitizer (resident sizes $first KB, then $PEAK KB)"
+    return
+  fi
   # Ten times the work in the same memory, give or take a few pages.
   [ "$PEAK" -le $((first + first / 10 + 2048)) ] ||
     fail "memory grew with the session: $first KB for $short, $PEAK KB for $long"
