@@ -10,6 +10,7 @@
 #include "dsview/graph/cgraphinfo_olgraph.h"
 #include "dsview/list/dulink.h"
 #include "dsview/list/slink.h"
+#include "dsview/platform/platform.h"
 #include "dsview/tree/dsbitree.h"
 #include "dsview/view/showview.h"
 
@@ -18,6 +19,7 @@ void showList(const LNode* pHead) {
         std::printf("The single link list is NULL!!");
         return;
     }
+    dsview::platform::setWindowTitle("dsview - singly linked list");
     dsview::runDisplayCall<dsview::SLink>(pHead);
 }
 
@@ -26,6 +28,7 @@ void showList(const DuLNode* pHead) {
         std::printf("The double link list is NULL!!");
         return;
     }
+    dsview::platform::setWindowTitle("dsview - doubly linked list");
     dsview::runDisplayCall<dsview::DuLink>(pHead);
 }
 
@@ -34,6 +37,7 @@ void showBiTree(const BiTNode* pRoot) {
         std::printf("The binray tree is NULL!!\n");
         return;
     }
+    dsview::platform::setWindowTitle("dsview - binary tree");
     dsview::runDisplayCall<dsview::DsBiTree>(pRoot);
 }
 
@@ -44,11 +48,12 @@ namespace {
 // copy for the whole call, and show views on it until the user leaves. The
 // views of one call share what they have reported about broken arcs.
 template <typename Adapter, typename Graph>
-void showGraphWith(const Graph& G) {
+void showGraphWith(const Graph& G, const char* title) {
     if (G.vexnum <= 0) {
         std::printf("No vertex!!");
         return;
     }
+    dsview::platform::setWindowTitle(title);
     Graph copy = G;
     const std::unique_ptr<dsview::CGraphInfo> info = std::make_unique<Adapter>(copy);
     dsview::SkippedArcs skipped;
@@ -58,14 +63,14 @@ void showGraphWith(const Graph& G) {
 }  // namespace
 
 void showGraph(const MGraph& G) {
-    showGraphWith<dsview::CGraphInfo_MGraph>(G);
+    showGraphWith<dsview::CGraphInfo_MGraph>(G, "dsview - graph (adjacency matrix)");
 }
 void showGraph(const ALGraph& G) {
-    showGraphWith<dsview::CGraphInfo_ALGraph>(G);
+    showGraphWith<dsview::CGraphInfo_ALGraph>(G, "dsview - graph (adjacency list)");
 }
 void showGraph(const OLGraph& G) {
-    showGraphWith<dsview::CGraphInfo_OLGraph>(G);
+    showGraphWith<dsview::CGraphInfo_OLGraph>(G, "dsview - graph (orthogonal list)");
 }
 void showGraph(const AMLGraph& G) {
-    showGraphWith<dsview::CGraphInfo_AMLGraph>(G);
+    showGraphWith<dsview::CGraphInfo_AMLGraph>(G, "dsview - graph (adjacency multilist)");
 }

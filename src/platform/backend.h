@@ -20,6 +20,9 @@ public:
     // backend cannot show anything.
     virtual bool enterGraphics(std::string& error) = 0;
 
+    // The window's title from now on; the default is "dsview".
+    virtual void setTitle(const std::string& title) { (void)title; }
+
     // Shows the frame as it stands and waits for the next key.
     virtual Key waitKey(const Framebuffer& frame) = 0;
 

@@ -28,6 +28,8 @@ const Rgb kPalette[16] = {
 
 namespace {
 
+const char* const kDefaultTitle = "dsview";
+
 struct State {
     bool configured = false;
     std::unique_ptr<Backend> backend;
@@ -37,6 +39,7 @@ struct State {
     int snapshotCount = 0;
     int displayDepth = 0;
     int pendingScan = -1;
+    std::string title = kDefaultTitle;
 };
 
 State& state() {
@@ -153,6 +156,7 @@ void configure(const Options& options) {
     State& s = state();
     s.backend.reset();
     s.backend = makeBackend(options);
+    s.backend->setTitle(s.title);
     s.snapshotDir = options.snapshotDir;
     s.snapshotDirReady = false;
     s.snapshotFailureReported = false;
@@ -167,6 +171,7 @@ void configureHeadless(std::vector<Key> keys, const std::string& snapshotDir) {
     options.snapshotDir = snapshotDir;
     configure(options);
     state().backend = std::make_unique<HeadlessBackend>(std::move(keys));
+    state().backend->setTitle(state().title);
 }
 
 void configureFromEnvironment() {
@@ -207,11 +212,20 @@ Key takeKey() {
 
 int& pendingScanCode() { return state().pendingScan; }
 
+void setWindowTitle(const char* title) {
+    State& s = state();
+    s.title = title && *title ? title : kDefaultTitle;
+    if (s.backend) s.backend->setTitle(s.title);
+}
+
 DisplayCall::DisplayCall() { ++state().displayDepth; }
 
 DisplayCall::~DisplayCall() {
     State& s = state();
-    if (--s.displayDepth == 0 && s.backend) s.backend->displayCallEnded();
+    if (--s.displayDepth == 0) {
+        if (s.backend) s.backend->displayCallEnded();
+        setWindowTitle(nullptr);
+    }
 }
 
 }  // namespace platform

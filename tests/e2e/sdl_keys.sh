@@ -6,7 +6,7 @@ start_xvfb
 
 # sdl_run NAME KEYS EXPECTED KEYDEMO-ARGS...: types KEYS into the window,
 # then Esc; keydemo must print EXPECTED. The window must be $SIZE (default
-# 640x480).
+# 1280x960: zoom 2, the largest that fits this 1400x1100 screen).
 sdl_run() {
     local name=$1 keys=$2 expected=$3
     shift 3
@@ -15,7 +15,7 @@ sdl_run() {
     find_window
     local WIDTH HEIGHT SCREEN X Y WINDOW
     eval "$(xdotool getwindowgeometry --shell "$WID")"
-    [ "${WIDTH}x$HEIGHT" = "${SIZE:-640x480}" ] || fail "$name: the window is ${WIDTH}x$HEIGHT"
+    [ "${WIDTH}x$HEIGHT" = "${SIZE:-1280x960}" ] || fail "$name: the window is ${WIDTH}x$HEIGHT"
     "$XWIN" shows "$WID" "$WORK/$name/0001.png" || fail "$name: the window does not show the first snapshot"
     # Shown again (X keeps no copy of its contents), the window is drawn anew.
     xdotool windowunmap --sync "$WID"
@@ -89,17 +89,18 @@ headless_run getch-headless "Up o O 5 Enter Esc" --getch
 cmp -s "$WORK/getch.out" "$WORK/getch-headless.out" || fail "the headless getch run read other keys"
 same_snapshots "$WORK/getch" "$WORK/getch-headless"
 
-# A zoomed window shows every pixel as a square of whole pixels.
-DSVIEW_SCALE=2 SIZE=1280x960 sdl_run zoom "Right" "key scan=77 char=0
+# DSVIEW_SCALE sets the zoom the window starts with.
+DSVIEW_SCALE=1 SIZE=640x480 sdl_run zoom "Right" "key scan=77 char=0
 key scan=1 char=27"
 
 # Keys the key script cannot name: function and editing keys give their
-# scan code and no character, Ctrl+letter the control character; modifiers
-# alone and Alt combinations (the desktop's) are not reported. Num Lock is
-# off, so the keypad's 8 is Up.
-sdl_run other "F1 F12 Home End Prior Next Insert Delete ctrl+c Shift_L Control_L alt+x KP_Add KP_Multiply \
+# scan code and no character (F12 saves the screen instead: sdl_window),
+# Ctrl+letter the control character; modifiers alone and Alt combinations
+# (the desktop's) are not reported. Num Lock is off, so the keypad's 8 is
+# Up.
+sdl_run other "F1 F11 Home End Prior Next Insert Delete ctrl+c Shift_L Control_L alt+x KP_Add KP_Multiply \
 KP_Up" "key scan=59 char=0
-key scan=88 char=0
+key scan=87 char=0
 key scan=71 char=0
 key scan=79 char=0
 key scan=73 char=0

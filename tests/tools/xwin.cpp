@@ -3,10 +3,17 @@
 //
 //   xwin close WINDOW               ask the window to close (WM_DELETE_WINDOW), as a window
 //                                   manager's close button does
-//   xwin shows WINDOW PNG [SECS]    wait until the window shows the picture of PNG, at a
-//                                   whole-number zoom that fills the window; exit 1 (with the
-//                                   first difference) when it has not after SECS (default 5)
+//   xwin shows WINDOW PNG [SECS]    wait until the window shows the 640x480 picture of PNG
+//                                   scaled to fit, proportions kept, centred on black; exit 1
+//                                   (with the first difference) when it has not after SECS
+//                                   (default 5)
+//   xwin find TITLE [SECS]          wait until a top-level window titled exactly TITLE is shown
+//                                   and print its id; exit 1 when none is after SECS (default
+//                                   10). One connection for the whole wait: Xvfb now and then
+//                                   resets a client that connects while others come and go fast.
 //   xwin grab WINDOW|root OUT.png   write what the window shows (colours of the standard palette)
+//   xwin sizehints WINDOW           print the size limits the window asks a window manager for:
+//                                   "min WxH max WxH", "-" for a limit not asked for
 //   xwin watch NAME [SECS]          print "map ID" and "unmap ID" as top-level windows named NAME
 //                                   are shown and hidden, "ready" once listening; stops after
 //                                   SECS (default 60)
@@ -26,6 +33,7 @@
 #include <vector>
 
 #include "platform/png_io.h"
+#include "platform/window_geometry.h"
 #include "support/test_support.h"
 
 using dsview::platform::RgbImage;
@@ -81,17 +89,24 @@ int shift(unsigned long mask) {
     return n;
 }
 
-// What the window shows now; false when it cannot be read (not mapped yet,
-// gone).
-bool grab(Display* display, Window window, RgbImage& image) {
+// What the window shows now; false (and why) when it cannot be read (not
+// mapped yet, gone, partly off the screen).
+bool grab(Display* display, Window window, RgbImage& image, std::string& why) {
     g_xError = false;
     XWindowAttributes attrs;
-    if (!XGetWindowAttributes(display, window, &attrs) || g_xError) return false;
-    if (attrs.map_state != IsViewable) return false;
+    if (!XGetWindowAttributes(display, window, &attrs) || g_xError) {
+        why = "the window is gone";
+        return false;
+    }
+    if (attrs.map_state != IsViewable) {
+        why = "the window is not viewable";
+        return false;
+    }
     XImage* x = XGetImage(display, window, 0, 0, attrs.width, attrs.height, AllPlanes, ZPixmap);
     XSync(display, False);
     if (!x || g_xError) {
         if (x) XDestroyImage(x);
+        why = "the window cannot be read (is it partly off the screen?)";
         return false;
     }
     const unsigned long masks[3] = {attrs.visual->red_mask, attrs.visual->green_mask,
@@ -114,25 +129,59 @@ bool grab(Display* display, Window window, RgbImage& image) {
     return true;
 }
 
-// Empty when the window shows picture at a whole-number zoom, else the
-// first difference.
+bool same(const dsview::platform::Rgb& a, const dsview::platform::Rgb& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+// The picture pixels (first to last) that window pixels from..from+1 of a
+// picture side of `shown` pixels cover.
+void covered(int from, int shown, int side, int& first, int& last) {
+    first = static_cast<int>(static_cast<long long>(from) * side / shown);
+    last = static_cast<int>((static_cast<long long>(from + 1) * side - 1) / shown);
+}
+
+// Empty when the window shows picture where fitPicture places it, on
+// black, else the first difference. At a whole-number zoom every window
+// pixel covers one picture pixel and must match it; at other scales it
+// may take the colour of any picture pixel it overlaps, since renderers
+// round differently.
 std::string compare(const RgbImage& window, const RgbImage& picture) {
-    char text[160];
-    if (picture.width == 0 || window.width % picture.width != 0 || window.height % picture.height != 0 ||
-        window.width / picture.width != window.height / picture.height) {
-        std::snprintf(text, sizeof text, "window is %dx%d, not a whole-number zoom of %dx%d", window.width,
-                      window.height, picture.width, picture.height);
+    char text[200];
+    if (picture.width != dsview::platform::Framebuffer::kWidth ||
+        picture.height != dsview::platform::Framebuffer::kHeight) {
+        std::snprintf(text, sizeof text, "the picture is %dx%d, not a 640x480 screen", picture.width,
+                      picture.height);
         return text;
     }
-    const int zoom = window.width / picture.width;
+    const dsview::platform::Placement place = dsview::platform::fitPicture(window.width, window.height);
+    const dsview::platform::Rgb black{0, 0, 0};
     for (int y = 0; y < window.height; ++y)
         for (int x = 0; x < window.width; ++x) {
             const auto& w = window.at(x, y);
-            const auto& p = picture.at(x / zoom, y / zoom);
-            if (w.r != p.r || w.g != p.g || w.b != p.b) {
+            const int rx = x - place.x;
+            const int ry = y - place.y;
+            if (rx < 0 || ry < 0 || rx >= place.width || ry >= place.height) {
+                if (same(w, black)) continue;
                 std::snprintf(text, sizeof text,
-                              "window pixel (%d, %d) is %d,%d,%d; the picture (zoom %d) has %d,%d,%d", x, y,
-                              w.r, w.g, w.b, zoom, p.r, p.g, p.b);
+                              "window pixel (%d, %d) is %d,%d,%d; outside the picture at (%d, %d) %dx%d it "
+                              "should be black",
+                              x, y, w.r, w.g, w.b, place.x, place.y, place.width, place.height);
+                return text;
+            }
+            int x0, x1, y0, y1;
+            covered(rx, place.width, picture.width, x0, x1);
+            covered(ry, place.height, picture.height, y0, y1);
+            bool found = false;
+            for (int py = y0; py <= y1 && !found; ++py)
+                for (int px = x0; px <= x1 && !found; ++px)
+                    found = same(w, picture.at(px, py));
+            if (!found) {
+                const auto& p = picture.at(x0, y0);
+                std::snprintf(text, sizeof text,
+                              "window pixel (%d, %d) is %d,%d,%d; the picture shown at (%d, %d) %dx%d has "
+                              "%d,%d,%d there (pixel %d, %d)",
+                              x, y, w.r, w.g, w.b, place.x, place.y, place.width, place.height, p.r, p.g, p.b,
+                              x0, y0);
                 return text;
             }
         }
@@ -147,10 +196,10 @@ int shows(Display* display, Window window, const char* png, double seconds) {
         return 2;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    std::string last = "the window is not viewable";
+    std::string last;
     for (;;) {
         RgbImage shown;
-        if (grab(display, window, shown)) {
+        if (grab(display, window, shown, last)) {
             last = compare(shown, picture);
             if (last.empty()) return 0;
         }
@@ -163,8 +212,9 @@ int shows(Display* display, Window window, const char* png, double seconds) {
 
 int grabTo(Display* display, Window window, const char* out) {
     RgbImage shown;
-    if (!grab(display, window, shown)) {
-        std::fprintf(stderr, "xwin: cannot read the window\n");
+    std::string why;
+    if (!grab(display, window, shown, why)) {
+        std::fprintf(stderr, "xwin: %s\n", why.c_str());
         return 2;
     }
     std::vector<unsigned char> indices(shown.pixels.size());
@@ -203,12 +253,56 @@ int closeWindow(Display* display, Window window) {
     return 0;
 }
 
+int sizeHints(Display* display, Window window) {
+    XSizeHints hints{};
+    long supplied = 0;
+    g_xError = false;
+    if (!XGetWMNormalHints(display, window, &hints, &supplied) || g_xError) hints.flags = 0;
+    std::string text = "min ";
+    char size[48];
+    std::snprintf(size, sizeof size, "%dx%d", hints.min_width, hints.min_height);
+    text += (hints.flags & PMinSize) ? size : "-";
+    std::snprintf(size, sizeof size, "%dx%d", hints.max_width, hints.max_height);
+    text += " max ";
+    text += (hints.flags & PMaxSize) ? size : "-";
+    std::printf("%s\n", text.c_str());
+    return 0;
+}
+
 bool named(Display* display, Window window, const char* name) {
     char* title = nullptr;
     g_xError = false;
     bool match = XFetchName(display, window, &title) && !g_xError && title && std::strcmp(title, name) == 0;
     if (title) XFree(title);
     return match;
+}
+
+int find(Display* display, const char* title, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        g_xError = false;
+        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+            for (unsigned int i = 0; i < count; ++i) {
+                XWindowAttributes attrs;
+                if (!XGetWindowAttributes(display, children[i], &attrs) || g_xError) {
+                    g_xError = false;
+                    continue;
+                }
+                if (attrs.map_state == IsViewable && named(display, children[i], title)) {
+                    std::printf("%lu\n", children[i]);
+                    XFree(children);
+                    return 0;
+                }
+            }
+            if (children) XFree(children);
+        }
+        if (std::chrono::steady_clock::now() > deadline) return 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 int watch(Display* display, const char* name, double seconds) {
@@ -245,9 +339,10 @@ int watch(Display* display, const char* name, double seconds) {
 }
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: xwin close WINDOW | shows WINDOW PNG [SECS] | grab WINDOW|root OUT.png | "
-                 "watch NAME [SECS]\n");
+    std::fprintf(
+        stderr,
+        "usage: xwin close WINDOW | shows WINDOW PNG [SECS] | find TITLE [SECS] | grab WINDOW|root OUT.png | "
+        "sizehints WINDOW | watch NAME [SECS]\n");
     return 2;
 }
 
@@ -262,7 +357,10 @@ int main(int argc, char** argv) {
     if (command == "shows" && (argc == 4 || argc == 5))
         result =
             shows(display, parseWindow(display, argv[2]), argv[3], argc == 5 ? parseSeconds(argv[4]) : 5.0);
+    if (command == "find" && (argc == 3 || argc == 4))
+        result = find(display, argv[2], argc == 4 ? parseSeconds(argv[3]) : 10.0);
     if (command == "grab" && argc == 4) result = grabTo(display, parseWindow(display, argv[2]), argv[3]);
+    if (command == "sizehints" && argc == 3) result = sizeHints(display, parseWindow(display, argv[2]));
     if (command == "watch" && (argc == 3 || argc == 4))
         result = watch(display, argv[2], argc == 4 ? parseSeconds(argv[3]) : 60.0);
     XCloseDisplay(display);

@@ -59,6 +59,12 @@ std::string backendName();
 // Number of snapshots written by this process so far.
 int snapshotCount();
 
+// Title of the sdl window. The display entry points name the structure they
+// show ("dsview - binary tree"); null or empty gives the plain "dsview",
+// and so does the end of the outermost display call, so a title lasts for
+// the call it was set for. The headless backend has no title.
+void setWindowTitle(const char* title);
+
 // Marks one call of a display entry point. The sdl window stays up while
 // views are rebuilt inside the call and is hidden when the call ends.
 class DisplayCall {

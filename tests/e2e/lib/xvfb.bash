@@ -41,14 +41,18 @@ need() {
 
 XWIN="$DSVIEW_TOOLS/xwin"
 
-# Starts Xvfb on a display number it picks itself (-displayfd writes the
-# number once the server accepts connections) and exports DISPLAY.
+# start_xvfb [WIDTHxHEIGHT]: starts Xvfb with a screen of that size
+# (default 1400x1100, where the window's default zoom is 2) on a display
+# number it picks itself (-displayfd writes the number once the server
+# accepts connections) and exports DISPLAY.
 start_xvfb() {
+    local screen=${1:-1400x1100}
     need Xvfb xvfb
     need xdotool xdotool
     need "$XWIN" libx11-dev
     local numfile="$WORK/display"
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1400x1100x24 -br 3>"$numfile" >"$WORK/xvfb.log" 2>&1 &
+    rm -f "$numfile"
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${screen}x24" -br 3>"$numfile" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     local i
     for i in $(seq 100); do
@@ -62,7 +66,19 @@ start_xvfb() {
     # In a sanitizer build, SDL's D-Bus connection and the X libraries it
     # loads and unloads again leak a little at exit, out of our reach; the
     # headless runs keep the leak check.
-    export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+    case ":${ASAN_OPTIONS:-}:" in
+        *:detect_leaks=0:*) ;;
+        *) export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" ;;
+    esac
+}
+
+# For a test that needs another screen size: ends the display started last.
+stop_xvfb() {
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
+    XVFB_PID=
 }
 
 # Runs a program in the background: run NAME CMD... ; its output goes to
@@ -75,10 +91,12 @@ run() {
     BACKGROUND_PIDS+=("$PID")
 }
 
-# The shown window named dsview; its id in $WID.
+# find_window [TITLE]: the shown window of that title (default "dsview");
+# its id in $WID.
 find_window() {
-    WID=$(timeout 10 xdotool search --sync --onlyvisible --name '^dsview$' | head -n1) || true
-    [ -n "$WID" ] || fail "no dsview window came up within 10 s"
+    local title=${1:-dsview}
+    WID=$("$XWIN" find "$title" 10) || true
+    [ -n "$WID" ] || fail "no window titled '$title' came up within 10 s"
     # There is no window manager to give it the keyboard.
     timeout 5 xdotool windowfocus --sync "$WID" || fail "cannot focus the window"
 }

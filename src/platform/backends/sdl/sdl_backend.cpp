@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/screencapture.h"
+#include "platform/wheelkeys.h"
+#include "platform/window_geometry.h"
+
 namespace dsview {
 namespace platform {
 
@@ -201,7 +205,7 @@ bool translateKey(const SDL_Keysym& keysym, Key& key) {
 
 class SdlBackend : public Backend {
 public:
-    explicit SdlBackend(int scale) : scale_(scale > 0 ? scale : 1) {}
+    explicit SdlBackend(int scale) : scale_(scale) {}
     ~SdlBackend() override { destroyWindow(); }
 
     SdlBackend(const SdlBackend&) = delete;
@@ -223,6 +227,11 @@ public:
         return true;
     }
 
+    void setTitle(const std::string& title) override {
+        title_ = title;
+        if (window_) SDL_SetWindowTitle(window_, title_.c_str());
+    }
+
     Key waitKey(const Framebuffer& frame) override {
         // A closed window answers Esc until its display call is over.
         if (closed_ || !ensureWindow()) return escKey();
@@ -230,8 +239,13 @@ public:
             SDL_ShowWindow(window_);
             SDL_RaiseWindow(window_);
             shown_ = true;
+            keyMods_ = SDL_GetModState();
         }
         present(frame);
+        // The rest of a wheel turn of several notches, one key at a time
+        // (each after its snapshot, like any key).
+        Key owed;
+        if (wheelKeys_.next(owed)) return owed;
         for (;;) {
             SDL_Event event;
             if (!SDL_WaitEvent(&event)) {
@@ -265,9 +279,25 @@ public:
                     texture_ = nullptr;
                     present(frame);
                     break;
+                case SDL_KEYUP:
+                    keyMods_ = event.key.keysym.mod;
+                    break;
                 case SDL_KEYDOWN: {
+                    keyMods_ = event.key.keysym.mod;
+                    if (isScreenSaveKey(event.key.keysym)) {
+                        // Once a press: holding F12 down must not fill the directory.
+                        if (!event.key.repeat) saveScreen(frame);
+                        break;
+                    }
                     Key key;
                     if (translateKey(event.key.keysym, key)) return key;
+                    break;
+                }
+                case SDL_MOUSEWHEEL: {
+                    const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                    wheelKeys_.turn(sign * event.wheel.preciseX, sign * event.wheel.preciseY,
+                                    (keyMods_ & KMOD_SHIFT) != 0);
+                    if (wheelKeys_.next(owed)) return owed;
                     break;
                 }
                 default:
@@ -289,14 +319,38 @@ public:
     }
 
 private:
+    static bool isScreenSaveKey(const SDL_Keysym& keysym) {
+        return keysym.scancode == SDL_SCANCODE_F12 && !(keysym.mod & (KMOD_ALT | KMOD_GUI));
+    }
+
+    void saveScreen(const Framebuffer& frame) {
+        std::string path;
+        std::string error;
+        std::fflush(stdout);
+        if (capture_.save(frame, path, error))
+            std::fprintf(stderr, "dsview: screen saved to %s\n", path.c_str());
+        else
+            std::fprintf(stderr, "dsview: cannot save the screen: %s\n", error.c_str());
+    }
+
+    // Without DSVIEW_SCALE, the largest whole zoom whose window fits the
+    // screen beside its panels and the window's frame.
+    int startZoom() const {
+        if (scale_ > 0) return scale_;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+        return defaultZoom(usable.w, usable.h);
+    }
+
     // The window is made on the first key wait, hidden, so that entering
     // graphics mode alone never shows anything.
     bool ensureWindow() {
         if (window_) return true;
         if (windowFailed_ || !video_) return false;
-        window_ =
-            SDL_CreateWindow("dsview", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             Framebuffer::kWidth * scale_, Framebuffer::kHeight * scale_, SDL_WINDOW_HIDDEN);
+        const int zoom = startZoom();
+        window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   Framebuffer::kWidth * zoom, Framebuffer::kHeight * zoom,
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
         if (window_) {
             renderer_ = SDL_CreateRenderer(window_, -1, 0);
             if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -307,6 +361,9 @@ private:
             destroyWindow();
             return false;
         }
+        // Below a quarter of the picture's area nothing can be read. Set
+        // after the renderer, which may make the X window anew without it.
+        SDL_SetWindowMinimumSize(window_, Framebuffer::kWidth / 2, Framebuffer::kHeight / 2);
         // Keys are read as presses; no text input or IME is wanted.
         SDL_StopTextInput();
         SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
@@ -346,6 +403,7 @@ private:
         // must not reach the next display call.
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        wheelKeys_.reset();
     }
 
     void present(const Framebuffer& frame) {
@@ -356,6 +414,8 @@ private:
                 reportFailure("cannot make the SDL texture");
                 return;
             }
+            // Crisp pixels at any window size.
+            SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
         }
         Uint32 colours[16];
         for (int i = 0; i < 16; ++i) {
@@ -373,23 +433,26 @@ private:
         }
         SDL_UnlockTexture(texture_);
 
-        // A window manager may give the window another size: keep whole
-        // pixels and centre the picture.
+        // The picture fills the window as far as its proportions allow, on
+        // black.
         int width = 0;
         int height = 0;
         SDL_GetRendererOutputSize(renderer_, &width, &height);
-        int zoom = scale_;
-        while (zoom > 1 && (Framebuffer::kWidth * zoom > width || Framebuffer::kHeight * zoom > height))
-            --zoom;
-        SDL_Rect target{(width - Framebuffer::kWidth * zoom) / 2, (height - Framebuffer::kHeight * zoom) / 2,
-                        Framebuffer::kWidth * zoom, Framebuffer::kHeight * zoom};
+        const Placement place = fitPicture(width, height);
+        const SDL_Rect target{place.x, place.y, place.width, place.height};
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+        if (target.w > 0 && target.h > 0) SDL_RenderCopy(renderer_, texture_, nullptr, &target);
         SDL_RenderPresent(renderer_);
     }
 
-    const int scale_;
+    const int scale_;  // DSVIEW_SCALE; 0 for the default
+    std::string title_ = "dsview";
+    ScreenCapture capture_;
+    WheelKeys wheelKeys_;  // wheel notches not yet read
+    // Modifiers as of the last key event read: SDL_GetModState() may already
+    // know of a Shift release that is still queued behind a wheel turn.
+    Uint16 keyMods_ = KMOD_NONE;
     std::shared_ptr<SdlVideo> video_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
