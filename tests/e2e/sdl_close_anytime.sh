@@ -49,7 +49,7 @@ moment() {
     echo "5 10 15 -1" >&4
     run "$name" env DSVIEW_BACKEND=sdl DSVIEW_SNAPSHOTS="$dir" "$DSVIEW_BIN/dslist" <"$WORK/$name.in"
     local program=$PID
-    find_window
+    find_window "dsview - singly linked list"
     wait_snapshots "$dir" 1
     if [ $# -gt 0 ]; then
         xdotool key --delay 30 "$@"
@@ -58,7 +58,7 @@ moment() {
     # The first call returns: the program asks for the bounds.
     close_and_wait "$name" asks_bounds "$name"
     echo "10 15" >&4
-    find_window
+    find_window "dsview - singly linked list"
     close_and_wait "$name (second call)" has_ended "$program"
     wait_exit "$program" 5
     exec 4>&-
