@@ -1,5 +1,5 @@
 // The settings dialog fed random keys: alone over a list of entries, and
-// inside a view, where every Enter rebuilds the picture with whatever was
+// inside each kind of view, where every Enter rebuilds the picture with whatever was
 // typed (0 to 9999 in any field). It always ends (the keys run out into
 // Esc), and a setting is either left alone or holds what four digits can
 // say.
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Reader in(data, size);
     fuzz::resetSettings();
-    const int which = in.intIn(0, 3);
+    const int which = in.intIn(0, 4);
     if (which == 0)
         dialogAlone(in);
     else

@@ -5,6 +5,8 @@
 // rebuilds) must end.
 #pragma once
 
+#include <sanitizer/asan_interface.h>
+
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -34,8 +36,17 @@ public:
     }
 };
 
+// A node that must never be read: AddressSanitizer reports any access.
+inline DuLNode* untouchable() {
+    static DuLNode node{};
+    static const bool poisoned = (ASAN_POISON_MEMORY_REGION(&node, sizeof node), true);
+    (void)poisoned;
+    return &node;
+}
+
 // Node is LNode or DuLNode; for DuLNode the prior links are drawn from the
-// input too, and must never be followed.
+// input too, some of them to a node no access may touch: prior is never
+// followed.
 template <typename Node, typename View>
 void fuzzList(const std::uint8_t* data, std::size_t size) {
     Reader in(data, size);
@@ -49,7 +60,9 @@ void fuzzList(const std::uint8_t* data, std::size_t size) {
         node.next = link == 0 ? nullptr : &nodes[(link - 1) % static_cast<unsigned>(n)];
         if constexpr (sizeof(Node) > sizeof(LNode)) {
             const unsigned back = in.byte();
-            node.prior = back == 0 ? nullptr : &nodes[(back - 1) % static_cast<unsigned>(n)];
+            node.prior = back == 0  ? nullptr
+                         : back & 1 ? untouchable()
+                                    : &nodes[(back - 1) % static_cast<unsigned>(n)];
         }
     }
     if (in.byte() & 1) settingsFrom(in);
