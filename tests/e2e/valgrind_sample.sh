@@ -21,7 +21,8 @@ if ! command -v valgrind >/dev/null 2>&1; then
 fi
 # Valgrind cannot run programs built with AddressSanitizer, which checks
 # the same things itself.
-if ldd "$bin/dslist" 2>/dev/null | grep -q libasan; then
+# (ldd's output is read whole: grep -q leaving early would make pipefail fail it.)
+if [[ "$(ldd "$bin/dslist" 2>/dev/null || true)" == *libasan* ]]; then
   echo "SKIP: a sanitizer build; its own checks cover this"
   exit 77
 fi

@@ -19,7 +19,8 @@ fail() {
 # and the plain build compares the peaks.
 nodes=5000
 sanitized=
-if ldd "$tools/soak" 2>/dev/null | grep -q libasan; then
+# (ldd's output is read whole: grep -q leaving early would make pipefail fail it.)
+if [[ "$(ldd "$tools/soak" 2>/dev/null || true)" == *libasan* ]]; then
   nodes=1000
   sanitized=1
 fi
