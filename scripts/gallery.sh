@@ -28,6 +28,12 @@ shot() {
 shot sample-list "" 1 '5 10 15 -1\n10 15\n' "$bin/dslist"
 shot sample-list-after "" 2 '5 10 15 -1\n10 15\n' "$bin/dslist"
 shot long-list "" 1 "$(seq 1 24 | tr '\n' ' ') -1\n0 0\n" "$bin/dslist"
+# The whole picture of a list larger than the screen, as DSVIEW_EXPORT writes it.
+rm -rf "$work/export"
+printf '%s -1\n0 0\n' "$(seq 200 -2 1 | tr '\n' ' ')" | DSVIEW_BACKEND=headless DSVIEW_KEYS= \
+  DSVIEW_EXPORT="$work/export" "$bin/dslist" >/dev/null
+cp "$work/export/view-0001.png" "$gallery/long-list-export.png"
+echo "$gallery/long-list-export.png"
 shot settings-dialog "o 4 Tab" 3 '5 10 15 -1\n10 15\n' "$bin/dslist"
 shot doubly-linked "" 1 '3 1 4 1 5 9 2 6 -1\n' "$bin/dulist"
 shot doubly-linked-circular "" 2 '3 1 4 1 5 9 2 6 -1\n' "$bin/dulist"

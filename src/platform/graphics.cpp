@@ -13,12 +13,10 @@ namespace dsview {
 
 namespace {
 
+constexpr platform::Pen kStartPen{WHITE, SOLID_FILL, WHITE, 0, 0};
+
 struct GraphicsState {
-    int color = WHITE;
-    int fillPattern = SOLID_FILL;
-    int fillColor = WHITE;
-    int cpX = 0;
-    int cpY = 0;
+    platform::Pen pen = kStartPen;
     int result = grOk;
     std::string error;  // reason of the last failed initgraph
     bool on = false;
@@ -31,13 +29,18 @@ GraphicsState& gs() {
 
 platform::Framebuffer& fb() { return platform::mutableFramebuffer(); }
 
+// Where the drawing operations go: the screen unless redirected.
+const platform::Canvas& target() { return platform::drawTarget(); }
+
+platform::Pen& pen() { return gs().pen; }
+
 // Colour numbers come from settings a user types (up to 9999): only their
 // low four bits pick a palette entry.
 std::uint8_t paletteIndex(int color) { return static_cast<std::uint8_t>(color & 15); }
 
 std::uint8_t fillIndex() {
-    const GraphicsState& s = gs();
-    return s.fillPattern == EMPTY_FILL ? 0 : paletteIndex(s.fillColor);
+    const platform::Pen& p = pen();
+    return p.fillPattern == EMPTY_FILL ? 0 : paletteIndex(p.fillColor);
 }
 
 void record(const char* name, std::initializer_list<int> args, const char* text = nullptr) {
@@ -46,26 +49,21 @@ void record(const char* name, std::initializer_list<int> args, const char* text 
     op.name = name;
     op.args = args;
     if (text) op.text = text;
-    op.color = gs().color;
-    op.fillColor = gs().fillColor;
+    op.color = pen().color;
+    op.fillColor = pen().fillColor;
     platform::recordOp(std::move(op));
 }
 
 void outline(int left, int top, int right, int bottom) {
-    const std::uint8_t c = paletteIndex(gs().color);
-    platform::rasterLine(fb(), left, top, right, top, c);
-    platform::rasterLine(fb(), right, top, right, bottom, c);
-    platform::rasterLine(fb(), right, bottom, left, bottom, c);
-    platform::rasterLine(fb(), left, bottom, left, top, c);
+    const std::uint8_t c = paletteIndex(pen().color);
+    platform::rasterLine(target(), left, top, right, top, c);
+    platform::rasterLine(target(), right, top, right, bottom, c);
+    platform::rasterLine(target(), right, bottom, left, bottom, c);
+    platform::rasterLine(target(), left, bottom, left, top, c);
 }
 
 void resetState() {
-    GraphicsState& s = gs();
-    s.color = WHITE;
-    s.fillPattern = SOLID_FILL;
-    s.fillColor = WHITE;
-    s.cpX = 0;
-    s.cpY = 0;
+    gs().pen = kStartPen;
     std::memset(fb().pixels, 0, sizeof fb().pixels);
     fb().bkColor = BLACK;
 }
@@ -143,27 +141,28 @@ int getbkcolor() { return fb().bkColor; }
 
 void clearviewport() {
     record("clearviewport", {});
-    std::memset(fb().pixels, 0, sizeof fb().pixels);
-    gs().cpX = 0;
-    gs().cpY = 0;
+    const platform::Canvas& cv = target();
+    std::memset(cv.pixels, 0, static_cast<std::size_t>(cv.width) * static_cast<std::size_t>(cv.height));
+    pen().x = 0;
+    pen().y = 0;
 }
 
 void setcolor(int color) {
     record("setcolor", {color});
-    gs().color = color;
+    pen().color = color;
 }
 
-int getcolor() { return gs().color; }
+int getcolor() { return pen().color; }
 
 void setfillstyle(int pattern, int color) {
     record("setfillstyle", {pattern, color});
-    gs().fillPattern = pattern;
-    gs().fillColor = color;
+    pen().fillPattern = pattern;
+    pen().fillColor = color;
 }
 
 void bar(int left, int top, int right, int bottom) {
     record("bar", {left, top, right, bottom});
-    platform::rasterFillRect(fb(), left, top, right, bottom, fillIndex());
+    platform::rasterFillRect(target(), left, top, right, bottom, fillIndex());
 }
 
 void bar3d(int left, int top, int right, int bottom, int depth, int topflag) {
@@ -171,26 +170,26 @@ void bar3d(int left, int top, int right, int bottom, int depth, int topflag) {
     // The side face goes on the right whichever order the corners came in.
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
-    platform::rasterFillRect(fb(), left, top, right, bottom, fillIndex());
+    platform::rasterFillRect(target(), left, top, right, bottom, fillIndex());
     outline(left, top, right, bottom);
     if (depth == 0) return;
     // The side face on the right; its top edge belongs to the top face, so
     // bars drawn without one can be stacked. 64-bit, as right + depth may
     // pass INT_MAX.
-    const std::uint8_t c = paletteIndex(gs().color);
+    const std::uint8_t c = paletteIndex(pen().color);
     const long long l = left, t = top, r = right, b = bottom, d = depth;
-    platform::rasterLine(fb(), r, b, r + d, b - d, c);
-    platform::rasterLine(fb(), r + d, b - d, r + d, t - d, c);
+    platform::rasterLine(target(), r, b, r + d, b - d, c);
+    platform::rasterLine(target(), r + d, b - d, r + d, t - d, c);
     if (topflag) {
-        platform::rasterLine(fb(), l, t, l + d, t - d, c);
-        platform::rasterLine(fb(), l + d, t - d, r + d, t - d, c);
-        platform::rasterLine(fb(), r, t, r + d, t - d, c);
+        platform::rasterLine(target(), l, t, l + d, t - d, c);
+        platform::rasterLine(target(), l + d, t - d, r + d, t - d, c);
+        platform::rasterLine(target(), r, t, r + d, t - d, c);
     }
 }
 
 void line(int x1, int y1, int x2, int y2) {
     record("line", {x1, y1, x2, y2});
-    platform::rasterLine(fb(), x1, y1, x2, y2, paletteIndex(gs().color));
+    platform::rasterLine(target(), x1, y1, x2, y2, paletteIndex(pen().color));
 }
 
 void rectangle(int left, int top, int right, int bottom) {
@@ -204,39 +203,46 @@ void fillpoly(int numpoints, const int* points) {
         op.name = "fillpoly";
         op.args.push_back(numpoints);
         for (int i = 0; i < 2 * numpoints; ++i) op.args.push_back(points[i]);
-        op.color = gs().color;
-        op.fillColor = gs().fillColor;
+        op.color = pen().color;
+        op.fillColor = pen().fillColor;
         platform::recordOp(std::move(op));
     }
     if (numpoints <= 0) return;
-    platform::rasterFillPolygon(fb(), numpoints, points, fillIndex());
-    const std::uint8_t c = paletteIndex(gs().color);
+    platform::rasterFillPolygon(target(), numpoints, points, fillIndex());
+    const std::uint8_t c = paletteIndex(pen().color);
     for (int i = 0; i < numpoints; ++i) {
         const int j = (i + 1) % numpoints;
-        platform::rasterLine(fb(), points[2 * i], points[2 * i + 1], points[2 * j], points[2 * j + 1], c);
+        platform::rasterLine(target(), points[2 * i], points[2 * i + 1], points[2 * j], points[2 * j + 1], c);
     }
 }
 
 void moveto(int x, int y) {
     record("moveto", {x, y});
-    gs().cpX = x;
-    gs().cpY = y;
+    pen().x = x;
+    pen().y = y;
 }
 
-int getx() { return gs().cpX; }
-int gety() { return gs().cpY; }
+int getx() { return pen().x; }
+int gety() { return pen().y; }
 
 void outtext(const char* text) {
-    record("outtext", {gs().cpX, gs().cpY}, text);
-    platform::rasterText(fb(), gs().cpX, gs().cpY, text, paletteIndex(gs().color));
+    platform::Pen& p = pen();
+    record("outtext", {p.x, p.y}, text);
+    platform::rasterText(target(), p.x, p.y, text, paletteIndex(p.color));
     // Stops at INT_MAX rather than overflowing: by then it is far off the screen.
-    const long long next = static_cast<long long>(gs().cpX) + textwidth(text);
-    gs().cpX = next > INT_MAX ? INT_MAX : static_cast<int>(next);
+    const long long next = static_cast<long long>(p.x) + textwidth(text);
+    p.x = next > INT_MAX ? INT_MAX : static_cast<int>(next);
 }
 
 void outtextxy(int x, int y, const char* text) {
     record("outtextxy", {x, y}, text);
-    platform::rasterText(fb(), x, y, text, paletteIndex(gs().color));
+    platform::rasterText(target(), x, y, text, paletteIndex(pen().color));
 }
+
+namespace platform {
+
+Pen& currentPen() { return pen(); }
+
+}  // namespace platform
 
 }  // namespace dsview

@@ -47,10 +47,12 @@ State& state() {
     return s;
 }
 
-Framebuffer& frame() {
-    static Framebuffer fb{};
-    return fb;
-}
+// Both constant-initialised, so that reaching them costs no guard on the
+// drawing path.
+Framebuffer g_frame{};
+Canvas g_target = g_frame.canvas();
+
+Framebuffer& frame() { return g_frame; }
 
 [[noreturn]] void configError(const std::string& message) {
     std::fflush(stdout);
@@ -58,7 +60,8 @@ Framebuffer& frame() {
     std::exit(2);
 }
 
-// mkdir -p; false with errno set when some part cannot be made.
+}  // namespace
+
 bool makeDirectories(const std::string& path) {
     std::string partial;
     for (std::size_t i = 0; i <= path.size(); ++i) {
@@ -77,6 +80,8 @@ bool makeDirectories(const std::string& path) {
     }
     return true;
 }
+
+namespace {
 
 void reportSnapshotFailure(const std::string& message) {
     State& s = state();
@@ -150,6 +155,8 @@ void ensureConfigured() {
 
 Framebuffer& mutableFramebuffer() { return frame(); }
 
+Canvas& drawTarget() { return g_target; }
+
 const Framebuffer& framebuffer() { return frame(); }
 
 void configure(const Options& options) {
@@ -162,6 +169,7 @@ void configure(const Options& options) {
     s.snapshotFailureReported = false;
     s.snapshotCount = 0;
     s.pendingScan = -1;
+    resetViewExports(options.exportDir);
     s.configured = true;
 }
 
@@ -179,9 +187,11 @@ void configureFromEnvironment() {
     const char* backend = std::getenv("DSVIEW_BACKEND");
     const char* keys = std::getenv("DSVIEW_KEYS");
     const char* snapshots = std::getenv("DSVIEW_SNAPSHOTS");
+    const char* exports = std::getenv("DSVIEW_EXPORT");
     if (backend) options.backend = backend;
     if (keys) options.keys = keys;
     if (snapshots) options.snapshotDir = snapshots;
+    if (exports) options.exportDir = exports;
     options.scale = parseScale(std::getenv("DSVIEW_SCALE"));
     configure(options);
 }

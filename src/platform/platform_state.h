@@ -13,6 +13,17 @@ namespace platform {
 
 Framebuffer& mutableFramebuffer();
 
+// The canvas the graphics operations draw into: the framebuffer's unless a
+// CanvasTarget has redirected them.
+Canvas& drawTarget();
+
+// The graphics operations' pen, which a CanvasTarget saves and puts back.
+Pen& currentPen();
+
+// mkdir -p; false with errno set when some part cannot be made or the path
+// is not a directory.
+bool makeDirectories(const std::string& path);
+
 // Asks the backend to enter graphics mode (configuring from the environment
 // first if nothing was configured); false with the reason on failure.
 bool enterGraphicsMode(std::string& error);
@@ -21,6 +32,9 @@ void leaveGraphicsMode();
 // Writes the snapshot the user sees now (when snapshots are on), then waits
 // for the next key.
 Key takeKey();
+
+// Sets the export directory (empty: none) and the export count back to 0.
+void resetViewExports(const std::string& dir);
 
 // For tests: the headless backend with exactly these keys, which the key
 // script cannot express (a character with an unusual scan code), and the

@@ -31,13 +31,8 @@ void pngWarning(png_structp, png_const_charp) {}
 
 }  // namespace
 
-bool writeIndexedPng(const std::string& path, const unsigned char* indices, int width, int height,
-                     int bkColor, std::string& error) {
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        error = path + ": " + std::strerror(errno);
-        return false;
-    }
+bool writeIndexedPng(std::FILE* file, const std::string& path, const unsigned char* indices, int width,
+                     int height, int bkColor, int level, std::string& error) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, pngError, pngWarning);
     if (!png) {
         error = "out of memory";
@@ -52,7 +47,7 @@ bool writeIndexedPng(const std::string& path, const unsigned char* indices, int 
         if (error.empty()) error = "cannot encode PNG";
         return false;
     }
-    png_init_io(png, file.get());
+    png_init_io(png, file);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -64,12 +59,11 @@ bool writeIndexedPng(const std::string& path, const unsigned char* indices, int 
         palette[i].blue = c.b;
     }
     png_set_PLTE(png, info, palette, 16);
-    // Fast settings: snapshots are written before every key.
-    png_set_compression_level(png, 1);
+    png_set_compression_level(png, level);
     png_set_filter(png, 0, PNG_FILTER_NONE);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
-        const unsigned char* src = indices + static_cast<std::size_t>(y) * width;
+        const unsigned char* src = indices + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         for (int x = 0; x < width; x += 2) {
             png_byte hi = static_cast<png_byte>((src[x] & 15) << 4);
             png_byte lo = x + 1 < width ? static_cast<png_byte>(src[x + 1] & 15) : 0;
@@ -79,11 +73,22 @@ bool writeIndexedPng(const std::string& path, const unsigned char* indices, int 
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(file.get()) != 0) {
+    if (std::fflush(file) != 0 || std::ferror(file)) {
         error = path + ": " + std::strerror(errno);
         return false;
     }
     return true;
+}
+
+bool writeIndexedPng(const std::string& path, const unsigned char* indices, int width, int height,
+                     int bkColor, std::string& error) {
+    File file(std::fopen(path.c_str(), "wb"));
+    if (!file) {
+        error = path + ": " + std::strerror(errno);
+        return false;
+    }
+    // Fast: snapshots are written before every key.
+    return writeIndexedPng(file.get(), path, indices, width, height, bkColor, 1, error);
 }
 
 bool writeFramePng(const std::string& path, const Framebuffer& frame, std::string& error) {

@@ -2,6 +2,7 @@
 // reader for tests and tools that compare them.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ bool writeFramePng(const std::string& path, const Framebuffer& frame, std::strin
 // Writes any picture of colour indices; index 0 shows as bkColor.
 bool writeIndexedPng(const std::string& path, const unsigned char* indices, int width, int height,
                      int bkColor, std::string& error);
+
+// The same into a file opened for writing, which stays open; path only
+// names it in the error. Rows are packed and handed on one at a time, so
+// a picture of any size costs one row of memory besides its indices.
+// level is zlib's compression level, 1 (fast) to 9.
+bool writeIndexedPng(std::FILE* file, const std::string& path, const unsigned char* indices, int width,
+                     int height, int bkColor, int level, std::string& error);
 
 struct RgbImage {
     int width = 0;

@@ -11,9 +11,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kW = Framebuffer::kWidth;
-constexpr int kH = Framebuffer::kHeight;
-
 using i64 = long long;
 __extension__ typedef __int128 i128;  // products of 32-bit spans need 66 bits
 
@@ -38,32 +35,33 @@ i128 floorDiv(i128 a, i128 b) {
 
 i128 ceilDiv(i128 a, i128 b) { return -floorDiv(-a, b); }
 
-inline void put(Framebuffer& fb, int x, int y, std::uint8_t c) { fb.pixels[y * kW + x] = c; }
-
-void hspan(Framebuffer& fb, i64 x1, i64 x2, i64 y, std::uint8_t c) {
+void hspan(const Canvas& cv, i64 x1, i64 x2, i64 y, std::uint8_t c) {
+    const int kW = cv.width, kH = cv.height;
     if (y < 0 || y >= kH) return;
     if (x1 > x2) std::swap(x1, x2);
     if (x2 < 0 || x1 >= kW) return;
     x1 = std::max<i64>(x1, 0);
     x2 = std::min<i64>(x2, kW - 1);
-    std::memset(&fb.pixels[y * kW + x1], c, static_cast<std::size_t>(x2 - x1 + 1));
+    std::memset(&cv.pixels[y * kW + x1], c, static_cast<std::size_t>(x2 - x1 + 1));
 }
 
-void vspan(Framebuffer& fb, i64 x, i64 y1, i64 y2, std::uint8_t c) {
+void vspan(const Canvas& cv, i64 x, i64 y1, i64 y2, std::uint8_t c) {
+    const int kW = cv.width, kH = cv.height;
     if (x < 0 || x >= kW) return;
     if (y1 > y2) std::swap(y1, y2);
     if (y2 < 0 || y1 >= kH) return;
     y1 = std::max<i64>(y1, 0);
     y2 = std::min<i64>(y2, kH - 1);
-    for (i64 y = y1; y <= y2; ++y) put(fb, static_cast<int>(x), static_cast<int>(y), c);
+    for (i64 at = y1 * kW + x, end = y2 * kW + x; at <= end; at += kW) cv.pixels[at] = c;
 }
 
 // A line along its major axis u (x or y) from u1 to u2 (u1 < u2), minor
 // axis v: v(u) = v1 + floor((2·dv·(u − u1) + du) / (2·du)), the nearest
 // minor coordinate with halves rounded up. Because the end points are put
 // in order of u first, both directions of a line give the same pixels.
-// Only the u for which u and v both lie on the screen are visited.
-void majorLine(Framebuffer& fb, i64 u1, i64 v1, i64 u2, i64 v2, bool xMajor, std::uint8_t c) {
+// Only the u for which u and v both lie on the canvas are visited.
+void majorLine(const Canvas& cv, i64 u1, i64 v1, i64 u2, i64 v2, bool xMajor, std::uint8_t c) {
+    const int kW = cv.width, kH = cv.height;
     const i64 uMax = xMajor ? kW - 1 : kH - 1;
     const i64 vMax = xMajor ? kH - 1 : kW - 1;
     const i64 du = u2 - u1;  // > 0
@@ -95,57 +93,62 @@ void majorLine(Framebuffer& fb, i64 u1, i64 v1, i64 u2, i64 v2, bool xMajor, std
     // Step from lo with the remainder r of 2·dv·(u − u1) + du over 2·du.
     i128 num = static_cast<i128>(twoDv) * (lo - u1) + du;
     i128 q = floorDiv(num, twoDu);
-    i64 v = v1 + static_cast<i64>(q);
+    const i64 v = v1 + static_cast<i64>(q);
     i64 r = static_cast<i64>(num - q * twoDu);  // 0 <= r < 2·du
+    // Walk the pixel index itself: a step along u or v adds a fixed amount.
+    const i64 stepU = xMajor ? 1 : kW;
+    const i64 stepV = xMajor ? kW : 1;
+    i64 at = xMajor ? v * kW + lo : lo * kW + v;
     for (i64 u = lo; u <= hi; ++u) {
-        if (xMajor) put(fb, static_cast<int>(u), static_cast<int>(v), c);
-        else put(fb, static_cast<int>(v), static_cast<int>(u), c);
+        cv.pixels[at] = c;
+        at += stepU;
         r += twoDv;
         if (r >= twoDu) {
             r -= twoDu;
-            ++v;
+            at += stepV;
         } else if (r < 0) {
             r += twoDu;
-            --v;
+            at -= stepV;
         }
     }
 }
 
 }  // namespace
 
-void rasterLine(Framebuffer& fb, i64 x1, i64 y1, i64 x2, i64 y2, std::uint8_t c) {
+void rasterLine(const Canvas& cv, i64 x1, i64 y1, i64 x2, i64 y2, std::uint8_t c) {
     if (y1 == y2) {
-        hspan(fb, x1, x2, y1, c);
+        hspan(cv, x1, x2, y1, c);
         return;
     }
     if (x1 == x2) {
-        vspan(fb, x1, y1, y2, c);
+        vspan(cv, x1, y1, y2, c);
         return;
     }
     i64 dx = x2 - x1;
     i64 dy = y2 - y1;
     if ((dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy)) {
-        if (x1 < x2) majorLine(fb, x1, y1, x2, y2, true, c);
-        else majorLine(fb, x2, y2, x1, y1, true, c);
+        if (x1 < x2) majorLine(cv, x1, y1, x2, y2, true, c);
+        else majorLine(cv, x2, y2, x1, y1, true, c);
     } else {
-        if (y1 < y2) majorLine(fb, y1, x1, y2, x2, false, c);
-        else majorLine(fb, y2, x2, y1, x1, false, c);
+        if (y1 < y2) majorLine(cv, y1, x1, y2, x2, false, c);
+        else majorLine(cv, y2, x2, y1, x1, false, c);
     }
 }
 
-void rasterFillRect(Framebuffer& fb, int x1, int y1, int x2, int y2, std::uint8_t c) {
+void rasterFillRect(const Canvas& cv, int x1, int y1, int x2, int y2, std::uint8_t c) {
+    const int kW = cv.width, kH = cv.height;
     i64 l = std::min(x1, x2), r = std::max(x1, x2);
     i64 t = std::min(y1, y2), b = std::max(y1, y2);
     if (r < 0 || l >= kW || b < 0 || t >= kH) return;
     t = std::max<i64>(t, 0);
     b = std::min<i64>(b, kH - 1);
-    for (i64 y = t; y <= b; ++y) hspan(fb, l, r, y, c);
+    for (i64 y = t; y <= b; ++y) hspan(cv, l, r, y, c);
 }
 
 namespace {
 
 // Where an edge crosses a scan line: x = num / den exactly, den > 0. Exact
-// so that huge polygons crossing the screen fill as precisely as small ones.
+// so that huge polygons crossing the canvas fill as precisely as small ones.
 struct Crossing {
     i128 num;
     i64 den;
@@ -158,7 +161,8 @@ i64 floorOf(const Crossing& c) { return static_cast<i64>(floorDiv(c.num, c.den))
 
 }  // namespace
 
-void rasterFillPolygon(Framebuffer& fb, int n, const int* p, std::uint8_t c) {
+void rasterFillPolygon(const Canvas& cv, int n, const int* p, std::uint8_t c) {
+    const int kW = cv.width, kH = cv.height;
     if (n < 3) return;
     i64 minX = p[0], maxX = p[0], minY = p[1], maxY = p[1];
     for (int i = 1; i < n; ++i) {
@@ -199,17 +203,18 @@ void rasterFillPolygon(Framebuffer& fb, int n, const int* p, std::uint8_t c) {
         for (int k = 0; k + 1 < count; k += 2) {
             const i64 a = ceilOf(xs[k]);
             const i64 b = floorOf(xs[k + 1]);
-            if (a <= b) hspan(fb, a, b, y, c);
+            if (a <= b) hspan(cv, a, b, y, c);
         }
     }
 }
 
-void rasterText(Framebuffer& fb, int x, int y, const char* text, std::uint8_t c) {
+void rasterText(const Canvas& cv, int x, int y, const char* text, std::uint8_t c) {
+    const int kW = cv.width, kH = cv.height;
     if (y >= kH || static_cast<i64>(y) + kGlyphHeight <= 0 || x >= kW) return;
     const int rowFrom = std::max(0, -y);
     const int rowTo = std::min(kGlyphHeight, kH - y);
     i64 cx = x;
-    // Skip the characters that end left of the screen without measuring
+    // Skip the characters that end left of the canvas without measuring
     // the whole text.
     const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
     while (*s && cx + kGlyphWidth <= 0) {
@@ -221,10 +226,11 @@ void rasterText(Framebuffer& fb, int x, int y, const char* text, std::uint8_t c)
         for (int r = rowFrom; r < rowTo; ++r) {
             const std::uint8_t row = bits[r];
             if (!row) continue;
+            std::uint8_t* line = cv.pixels + static_cast<i64>(y + r) * kW;
             for (int col = 0; col < kGlyphWidth; ++col) {
                 if (!(row & (0x80 >> col))) continue;
                 const i64 px = cx + col;
-                if (px >= 0 && px < kW) put(fb, static_cast<int>(px), y + r, c);
+                if (px >= 0 && px < kW) line[px] = c;
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "dsview/platform/graphics.h"
 #include "dsview/platform/keyboard.h"
+#include "dsview/platform/viewexport.h"
 
 namespace dsview {
 
@@ -64,6 +65,23 @@ void WinView::GetSrcInfo(Rect& srcInfo) {
     srcList.forEach(GetMax, &srcInfo);
 }
 
+void WinView::ExportView() {
+    if (!platform::ViewExport::requested()) return;
+    // 64-bit: a picture may span more than INT_MAX pixels.
+    const long long width = static_cast<long long>(m_SrcInfo.right) - m_SrcInfo.left + 1;
+    const long long height = static_cast<long long>(m_SrcInfo.bottom) - m_SrcInfo.top + 1;
+    platform::ViewExport picture(width, height);
+    if (!picture.ready()) return;
+    {
+        // The same drawing as on the screen, displaced so that the
+        // picture's top-left corner lands at (0, 0).
+        platform::CanvasTarget into(picture.canvas());
+        Point disp{m_SrcInfo.left, m_SrcInfo.top};
+        srcList.forEach(ShowSrc, &disp);
+    }
+    picture.write(m_BkClr);
+}
+
 void WinView::SetMoveDir() {
     if (m_SrcInfo.left < 0 || m_SrcInfo.right > m_MaxX) m_MoveHori = 1;
     if (m_MaxY - m_HintHei < m_SrcInfo.bottom) m_MoveVert = 1;
@@ -83,6 +101,8 @@ int WinView::Show() {
     InitGraph(nDriver, nMode);
     setbkcolor(m_BkClr);
     GetSrcInfo(m_SrcInfo);
+    // Before the screen is drawn, so that both start from the same pen.
+    ExportView();
     ShowView();
     SetMoveDir();
     m_pHint->Draw(m_MoveHori, m_MoveVert);

@@ -11,11 +11,12 @@
 namespace dsview {
 namespace testsupport {
 
-void useHeadless(const std::string& keys, const std::string& snapshotDir) {
+void useHeadless(const std::string& keys, const std::string& snapshotDir, const std::string& exportDir) {
     platform::Options options;
     options.backend = "headless";
     options.keys = keys;
     options.snapshotDir = snapshotDir;
+    options.exportDir = exportDir;
     platform::configure(options);
 }
 

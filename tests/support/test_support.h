@@ -12,9 +12,11 @@
 namespace dsview {
 namespace testsupport {
 
-// Headless backend with this key script and snapshot directory (none when
-// empty); the snapshot count starts again from 0.
-void useHeadless(const std::string& keys = "", const std::string& snapshotDir = "");
+// Headless backend with this key script, snapshot directory and export
+// directory (none when empty); the snapshot and export counts start again
+// from 0.
+void useHeadless(const std::string& keys = "", const std::string& snapshotDir = "",
+                 const std::string& exportDir = "");
 
 // Headless backend with exactly these keys (scan code and character), for
 // keys the script cannot name, such as character 27 with another scan code.

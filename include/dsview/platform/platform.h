@@ -1,11 +1,13 @@
 // What the graphics layer shows and where its keys come from: the
-// framebuffer, the palette, the choice of backend and the snapshot
-// directory. Programs normally leave all of this to the DSVIEW_*
-// environment variables; tests set it directly.
+// framebuffer, the palette, the choice of backend, the snapshot directory
+// and the directory of exported pictures. Programs normally leave all of
+// this to the DSVIEW_* environment variables; tests set it directly.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "dsview/platform/canvas.h"
 
 namespace dsview {
 namespace platform {
@@ -31,6 +33,8 @@ struct Framebuffer {
         return c == 0 ? bkColor : c;
     }
     Rgb rgb(int x, int y) const { return kPalette[shown(x, y)]; }
+
+    constexpr Canvas canvas() { return Canvas{pixels, kWidth, kHeight}; }
 };
 
 // The screen as it stands now.
@@ -40,6 +44,7 @@ struct Options {
     std::string backend;      // "headless" or "sdl"; empty picks as with DSVIEW_BACKEND unset
     std::string keys;         // key script of the headless backend
     std::string snapshotDir;  // where snapshots go; empty: none
+    std::string exportDir;    // where each shown view's whole picture goes; empty: none
     int scale = 0;            // sdl window zoom; 0 picks the default
 };
 
@@ -48,7 +53,8 @@ struct Options {
 // on a bad key script or backend name, as the environment path does.
 void configure(const Options& options);
 
-// Reads DSVIEW_BACKEND, DSVIEW_KEYS, DSVIEW_SNAPSHOTS and DSVIEW_SCALE.
+// Reads DSVIEW_BACKEND, DSVIEW_KEYS, DSVIEW_SNAPSHOTS, DSVIEW_EXPORT and
+// DSVIEW_SCALE.
 // Called when graphics mode is first entered, unless configure() ran first.
 void configureFromEnvironment();
 
@@ -58,6 +64,10 @@ std::string backendName();
 
 // Number of snapshots written by this process so far.
 int snapshotCount();
+
+// Number of views whose picture was to be exported so far: the number of
+// the last view-NNNN.png, written or not.
+int exportCount();
 
 // Title of the sdl window. The display entry points name the structure they
 // show ("dsview - binary tree"); null or empty gives the plain "dsview",

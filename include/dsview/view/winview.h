@@ -27,7 +27,8 @@ public:
 
     // Shows the picture and runs the key loop. Returns 0 after Esc, 1 after
     // the settings dialog (the caller then rebuilds the view). Graphics
-    // mode is off when it returns.
+    // mode is off when it returns. When pictures are exported, the whole
+    // picture is written first.
     int Show();
 
     // Lists the view's settings (setWinConfig's four, then its own) and
@@ -43,6 +44,9 @@ public:
     void SetMoveDir();
     // Widens srcInfo to cover every drawable.
     void GetSrcInfo(Rect& srcInfo);
+    // Draws the whole of m_SrcInfo, unscrolled and without the hint bar,
+    // into an exported picture (when DSVIEW_EXPORT asks for one).
+    void ExportView();
 
     static int m_BkClr;
     static int leftMargin;
