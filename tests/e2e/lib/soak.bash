@@ -44,6 +44,9 @@ soak_run() {
 # soak_flat MODE SHORT LONG SNAPSHOTS-PER-STEP EXTRA
 soak_flat() {
   local mode=$1 short=$2 long=$3 per=$4 extra=$5
+  # Under the sanitizers a leak shows in any session that repeats the work;
+  # the full length runs in the plain build, where it takes seconds.
+  [ -z "$sanitized" ] || long=$((short * 2))
   soak_run "$mode" "$short" "$per" "$extra"
   local first=$PEAK
   soak_run "$mode" "$long" "$per" "$extra"
