@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds with warnings as errors and runs every test, then builds and runs
-# the suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# the suite once more under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then runs every fuzz target for a bounded time (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
@@ -18,4 +19,6 @@ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DDSVIEW_WARNINGS_AS_ERROR
 cmake --build build/sanitize -j "$jobs"
 (cd build/sanitize && ctest --output-on-failure -j "$jobs")
 
-echo "All tests passed (plain and sanitized builds)."
+FUZZ_SECONDS="${FUZZ_SECONDS:-20}" scripts/fuzz.sh
+
+echo "All tests passed (plain and sanitized builds, fuzz targets)."

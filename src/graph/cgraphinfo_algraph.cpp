@@ -19,6 +19,18 @@ int CGraphInfo_ALGraph::getArcNum() const {
     return m_pALGraph->arcnum;
 }
 
+const ArcNode* CGraphInfo_ALGraph::enterChain(int i) {
+    const ArcNode* first = m_pALGraph->vertices[i].firstarc;
+    m_nChainLeft = m_Loops.nodes(i, first, [](const ArcNode* p) { return p->nextarc; }) - 1;
+    return first;
+}
+
+const ArcNode* CGraphInfo_ALGraph::stepChain(const ArcNode* p) {
+    if (m_nChainLeft <= 0) return nullptr;
+    --m_nChainLeft;
+    return p->nextarc;
+}
+
 int CGraphInfo_ALGraph::settoFirstVertex() {
     return moveToFirstVertex(getVertexNum());
 }
@@ -39,7 +51,7 @@ int CGraphInfo_ALGraph::settoFirstArc() {
     const int n = getVertexNum();
     if (n <= 0 || getArcNum() == 0) return 0;
     for (int i = 0; i < n; ++i) {
-        m_pCurListNode = m_pALGraph->vertices[i].firstarc;
+        m_pCurListNode = enterChain(i);
         if (m_pCurListNode != nullptr) {
             m_stCurrentArcIndex = INDEXPAIR{i, m_pCurListNode->adj};
             return 1;
@@ -56,14 +68,14 @@ int CGraphInfo_ALGraph::settoNextArc() {
 
     const GraphKind kind = getGraphKind();
     if (kind == DG || kind == DN) {
-        m_pCurListNode = m_pCurListNode->nextarc;
+        m_pCurListNode = stepChain(m_pCurListNode);
         if (m_pCurListNode != nullptr) {
             m_stCurrentArcIndex.second = m_pCurListNode->adj;
             return 1;
         }
         for (++i; i < n; ++i) {
             m_stCurrentArcIndex.first = i;
-            m_pCurListNode = m_pALGraph->vertices[i].firstarc;
+            m_pCurListNode = enterChain(i);
             if (m_pCurListNode != nullptr) {
                 m_stCurrentArcIndex.second = m_pCurListNode->adj;
                 return 1;
@@ -73,9 +85,9 @@ int CGraphInfo_ALGraph::settoNextArc() {
     }
     if (kind == UDG || kind == UDN) {
         // Each edge from the chain of its smaller end only; loops never.
-        const ArcNode* p = m_pCurListNode->nextarc;
+        const ArcNode* p = stepChain(m_pCurListNode);
         for (;;) {
-            for (; p != nullptr; p = p->nextarc) {
+            for (; p != nullptr; p = stepChain(p)) {
                 if (p->adj > i) {
                     m_pCurListNode = p;
                     m_stCurrentArcIndex = INDEXPAIR{i, p->adj};
@@ -88,7 +100,7 @@ int CGraphInfo_ALGraph::settoNextArc() {
                 return 0;
             }
             m_stCurrentArcIndex.first = i;
-            p = m_pALGraph->vertices[i].firstarc;
+            p = enterChain(i);
         }
     }
     return 0;
@@ -100,10 +112,10 @@ int CGraphInfo_ALGraph::settoLastArc() {
     const GraphKind kind = getGraphKind();
     if (kind == DG || kind == DN) {
         for (int i = n - 1; i >= 0; --i) {
-            const ArcNode* p = m_pALGraph->vertices[i].firstarc;
+            const ArcNode* p = enterChain(i);
             if (p == nullptr) continue;
-            while (p->nextarc != nullptr)
-                p = p->nextarc;
+            while (const ArcNode* next = stepChain(p))
+                p = next;
             m_pCurListNode = p;
             m_stCurrentArcIndex = INDEXPAIR{i, p->adj};
             return 1;
@@ -114,11 +126,16 @@ int CGraphInfo_ALGraph::settoLastArc() {
         // The last vertex has no larger neighbour to report.
         for (int i = n - 2; i >= 0; --i) {
             const ArcNode* last = nullptr;
-            for (const ArcNode* p = m_pALGraph->vertices[i].firstarc; p != nullptr; p = p->nextarc) {
-                if (p->adj > i) last = p;
+            long leftAtLast = 0;
+            for (const ArcNode* p = enterChain(i); p != nullptr; p = stepChain(p)) {
+                if (p->adj > i) {
+                    last = p;
+                    leftAtLast = m_nChainLeft;
+                }
             }
             if (last == nullptr) continue;
             m_pCurListNode = last;
+            m_nChainLeft = leftAtLast;
             m_stCurrentArcIndex = INDEXPAIR{i, last->adj};
             return 1;
         }

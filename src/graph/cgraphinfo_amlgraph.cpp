@@ -39,6 +39,18 @@ int CGraphInfo_AMLGraph::getArcNum() const {
     return m_pAMLGraph->edgenum;
 }
 
+const EBOX* CGraphInfo_AMLGraph::enterChain(int i) {
+    const EBOX* first = m_pAMLGraph->adjmulist[i].firstedge;
+    m_nChainLeft = m_Loops.nodes(i, first, [i](const EBOX* e) { return nextInChain(e, i); }) - 1;
+    return first;
+}
+
+const EBOX* CGraphInfo_AMLGraph::stepChain(const EBOX* e, int i) {
+    if (m_nChainLeft <= 0) return nullptr;
+    --m_nChainLeft;
+    return nextInChain(e, i);
+}
+
 int CGraphInfo_AMLGraph::settoFirstVertex() {
     return moveToFirstVertex(getVertexNum());
 }
@@ -65,6 +77,8 @@ int CGraphInfo_AMLGraph::settoFirstArc() {
         if (e == nullptr) continue;
         m_pCurListNode = e;
         if (!isLoop(e, i)) {
+            // settoNextArc walks on along this chain.
+            enterChain(i);
             m_stCurrentArcIndex.second = otherEnd(e, i);
             return 1;
         }
@@ -80,9 +94,9 @@ int CGraphInfo_AMLGraph::settoNextArc() {
     const int n = getVertexNum();
     int i = m_stCurrentArcIndex.first;
     if (m_pCurListNode != nullptr && i >= 0 && i < n) {
-        const EBOX* e = nextInChain(m_pCurListNode, i);
+        const EBOX* e = stepChain(m_pCurListNode, i);
         for (;;) {
-            for (; e != nullptr; e = nextInChain(e, i)) {
+            for (; e != nullptr; e = stepChain(e, i)) {
                 if (!isLoop(e, i)) {
                     m_pCurListNode = e;
                     m_stCurrentArcIndex.second = otherEnd(e, i);
@@ -91,7 +105,7 @@ int CGraphInfo_AMLGraph::settoNextArc() {
             }
             if (++i >= n) break;
             m_stCurrentArcIndex.first = i;
-            e = m_pAMLGraph->adjmulist[i].firstedge;
+            e = enterChain(i);
         }
     }
     m_pCurListNode = nullptr;
@@ -106,9 +120,9 @@ int CGraphInfo_AMLGraph::settoLastArc() {
     // Tested before n - 1 is formed: it overflows for INT_MIN.
     for (int i = n > 0 ? n - 1 : -1; i >= 0; --i) {
         m_stCurrentArcIndex.first = i;
-        const EBOX* e = m_pAMLGraph->adjmulist[i].firstedge;
+        const EBOX* e = enterChain(i);
         if (e == nullptr) continue;
-        while (const EBOX* next = nextInChain(e, i))
+        while (const EBOX* next = stepChain(e, i))
             e = next;
         m_pCurListNode = e;
         if (!isLoop(e, i)) {

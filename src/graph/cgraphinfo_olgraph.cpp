@@ -19,6 +19,18 @@ int CGraphInfo_OLGraph::getArcNum() const {
     return m_pOLGraph->arcnum;
 }
 
+const ArcBox* CGraphInfo_OLGraph::enterChain(int i) {
+    const ArcBox* first = m_pOLGraph->xlist[i].firstin;
+    m_nChainLeft = m_Loops.nodes(i, first, [](const ArcBox* p) { return p->hlink; }) - 1;
+    return first;
+}
+
+const ArcBox* CGraphInfo_OLGraph::stepChain(const ArcBox* p) {
+    if (m_nChainLeft <= 0) return nullptr;
+    --m_nChainLeft;
+    return p->hlink;
+}
+
 int CGraphInfo_OLGraph::settoFirstVertex() {
     return moveToFirstVertex(getVertexNum());
 }
@@ -40,7 +52,7 @@ int CGraphInfo_OLGraph::settoFirstArc() {
     if (n <= 0 || getArcNum() == 0) return 0;
     for (int i = 0; i < n; ++i) {
         m_stCurrentArcIndex.second = i;
-        const ArcBox* p = m_pOLGraph->xlist[i].firstin;
+        const ArcBox* p = enterChain(i);
         if (p != nullptr) {
             m_pCurListNode = p;
             m_stCurrentArcIndex.first = p->tailvex;
@@ -57,14 +69,14 @@ int CGraphInfo_OLGraph::settoNextArc() {
     // Off an arc there is no box to go on from (a fresh cursor, or after a 0).
     if (m_pCurListNode == nullptr || i < 0 || i >= n) return 0;
 
-    m_pCurListNode = m_pCurListNode->hlink;
+    m_pCurListNode = stepChain(m_pCurListNode);
     if (m_pCurListNode != nullptr) {
         m_stCurrentArcIndex.first = m_pCurListNode->tailvex;
         return 1;
     }
     for (++i; i < n; ++i) {
         m_stCurrentArcIndex.second = i;
-        m_pCurListNode = m_pOLGraph->xlist[i].firstin;
+        m_pCurListNode = enterChain(i);
         if (m_pCurListNode != nullptr) {
             m_stCurrentArcIndex.first = m_pCurListNode->tailvex;
             return 1;
@@ -78,10 +90,10 @@ int CGraphInfo_OLGraph::settoLastArc() {
     // Tested before n - 1 is formed: it overflows for INT_MIN.
     for (int i = n > 0 ? n - 1 : -1; i >= 0; --i) {
         m_stCurrentArcIndex.second = i;
-        const ArcBox* p = m_pOLGraph->xlist[i].firstin;
+        const ArcBox* p = enterChain(i);
         if (p == nullptr) continue;
-        while (p->hlink != nullptr)
-            p = p->hlink;
+        while (const ArcBox* next = stepChain(p))
+            p = next;
         m_pCurListNode = p;
         m_stCurrentArcIndex.first = p->tailvex;
         return 1;

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <dlfcn.h>
+
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/screencapture.h"
@@ -62,6 +65,26 @@ void chooseVideoDrivers() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
 }
 
+// Xlib's own handler of a lost display connection calls exit(), whose exit
+// handlers then destroy the window on the dead connection and wait for an
+// answer for ever. Say what happened and end at once instead.
+int displayLost(void*) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "dsview: the display went away (the connection to the X server was lost); ending\n");
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// SDL loads Xlib itself, privately; reach the same, already loaded library.
+void guardDisplayConnection() {
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (xlib == nullptr) return;
+    using Handler = int (*)(void*);
+    using SetHandler = Handler (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetIOErrorHandler"))) set(displayLost);
+    dlclose(xlib);
+}
+
 // Starts SDL video on a display someone can see; null (and why) when there
 // is none.
 std::shared_ptr<SdlVideo> openVideo(std::string& why) {
@@ -90,6 +113,7 @@ std::shared_ptr<SdlVideo> openVideo(std::string& why) {
         SDL_Quit();
         return nullptr;
     }
+    if (std::strcmp(driver, "x11") == 0) guardDisplayConnection();
     video = std::make_shared<SdlVideo>();
     return video;
 }
