@@ -33,9 +33,19 @@ i128 floorDiv(i128 a, i128 b) {
     return q;
 }
 
-i128 ceilDiv(i128 a, i128 b) {
-    return -floorDiv(-a, b);
+i128 ceilDiv(i128 a, i128 b) { return -floorDiv(-a, b); }
+
+i64 floorDiv(i64 a, i64 b) {
+    if (b < 0) {
+        a = -a;
+        b = -b;
+    }
+    i64 q = a / b;
+    if (a % b != 0 && a < 0) --q;
+    return q;
 }
+
+i64 ceilDiv(i64 a, i64 b) { return -floorDiv(-a, b); }
 
 void hspan(const Canvas& cv, i64 x1, i64 x2, i64 y, std::uint8_t c) {
     const int kW = cv.width, kH = cv.height;
@@ -54,8 +64,7 @@ void vspan(const Canvas& cv, i64 x, i64 y1, i64 y2, std::uint8_t c) {
     if (y2 < 0 || y1 >= kH) return;
     y1 = std::max<i64>(y1, 0);
     y2 = std::min<i64>(y2, kH - 1);
-    for (i64 at = y1 * kW + x, end = y2 * kW + x; at <= end; at += kW)
-        cv.pixels[at] = c;
+    for (i64 at = y1 * kW + x, end = y2 * kW + x; at <= end; at += kW) cv.pixels[at] = c;
 }
 
 // A line along its major axis u (x or y) from u1 to u2 (u1 < u2), minor
@@ -63,6 +72,7 @@ void vspan(const Canvas& cv, i64 x, i64 y1, i64 y2, std::uint8_t c) {
 // minor coordinate with halves rounded up. Because the end points are put
 // in order of u first, both directions of a line give the same pixels.
 // Only the u for which u and v both lie on the canvas are visited.
+template <typename W>
 void majorLine(const Canvas& cv, i64 u1, i64 v1, i64 u2, i64 v2, bool xMajor, std::uint8_t c) {
     const int kW = cv.width, kH = cv.height;
     const i64 uMax = xMajor ? kW - 1 : kH - 1;
@@ -77,25 +87,25 @@ void majorLine(const Canvas& cv, i64 u1, i64 v1, i64 u2, i64 v2, bool xMajor, st
     // v(u) >= k exactly when 2·dv·(u − u1) + du >= (k − v1)·2·du, so the u
     // where the monotonic v(u) enters and leaves [0, vMax] follow by
     // division, however far away the ends lie.
-    i128 from = std::max<i64>(u1, 0);
-    i128 to = std::min<i64>(u2, uMax);
-    const i128 enter0 = static_cast<i128>(-v1) * twoDu - du;               // v >= 0
-    const i128 enterPast = static_cast<i128>(vMax + 1 - v1) * twoDu - du;  // v >= vMax + 1
+    W from = std::max<i64>(u1, 0);
+    W to = std::min<i64>(u2, uMax);
+    const W enter0 = static_cast<W>(-v1) * twoDu - du;               // v >= 0
+    const W enterPast = static_cast<W>(vMax + 1 - v1) * twoDu - du;  // v >= vMax + 1
     if (dv > 0) {
-        from = std::max(from, u1 + ceilDiv(enter0, twoDv));
-        to = std::min(to, u1 + ceilDiv(enterPast, twoDv) - 1);
+        from = std::max<W>(from, u1 + ceilDiv(enter0, W(twoDv)));
+        to = std::min<W>(to, u1 + ceilDiv(enterPast, W(twoDv)) - 1);
     } else if (dv < 0) {
         // Falling: dividing by 2·dv < 0 turns the inequalities round.
-        from = std::max(from, u1 + floorDiv(enterPast, twoDv) + 1);
-        to = std::min(to, u1 + floorDiv(enter0, twoDv));
+        from = std::max<W>(from, u1 + floorDiv(enterPast, W(twoDv)) + 1);
+        to = std::min<W>(to, u1 + floorDiv(enter0, W(twoDv)));
     }
     if (from > to) return;
     const i64 lo = static_cast<i64>(from);
     const i64 hi = static_cast<i64>(to);
 
     // Step from lo with the remainder r of 2·dv·(u − u1) + du over 2·du.
-    i128 num = static_cast<i128>(twoDv) * (lo - u1) + du;
-    i128 q = floorDiv(num, twoDu);
+    const W num = static_cast<W>(twoDv) * (lo - u1) + du;
+    const W q = floorDiv(num, W(twoDu));
     const i64 v = v1 + static_cast<i64>(q);
     i64 r = static_cast<i64>(num - q * twoDu);  // 0 <= r < 2·du
     // Walk the pixel index itself: a step along u or v adds a fixed amount.
@@ -116,6 +126,16 @@ void majorLine(const Canvas& cv, i64 u1, i64 v1, i64 u2, i64 v2, bool xMajor, st
     }
 }
 
+// Ends within this bound keep every product of majorLine in 64 bits (below
+// 2^60), where the division is several times cheaper.
+constexpr i64 kLineSmall = static_cast<i64>(1) << 28;
+
+void majorLine(const Canvas& cv, i64 u1, i64 v1, i64 u2, i64 v2, bool xMajor, std::uint8_t c) {
+    const auto small = [](i64 a) { return a > -kLineSmall && a < kLineSmall; };
+    if (small(u1) && small(v1) && small(u2) && small(v2)) majorLine<i64>(cv, u1, v1, u2, v2, xMajor, c);
+    else majorLine<i128>(cv, u1, v1, u2, v2, xMajor, c);
+}
+
 }  // namespace
 
 void rasterLine(const Canvas& cv, i64 x1, i64 y1, i64 x2, i64 y2, std::uint8_t c) {
@@ -130,15 +150,11 @@ void rasterLine(const Canvas& cv, i64 x1, i64 y1, i64 x2, i64 y2, std::uint8_t c
     i64 dx = x2 - x1;
     i64 dy = y2 - y1;
     if ((dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy)) {
-        if (x1 < x2)
-            majorLine(cv, x1, y1, x2, y2, true, c);
-        else
-            majorLine(cv, x2, y2, x1, y1, true, c);
+        if (x1 < x2) majorLine(cv, x1, y1, x2, y2, true, c);
+        else majorLine(cv, x2, y2, x1, y1, true, c);
     } else {
-        if (y1 < y2)
-            majorLine(cv, y1, x1, y2, x2, false, c);
-        else
-            majorLine(cv, y2, x2, y1, x1, false, c);
+        if (y1 < y2) majorLine(cv, y1, x1, y2, x2, false, c);
+        else majorLine(cv, y2, x2, y1, x1, false, c);
     }
 }
 
@@ -149,8 +165,7 @@ void rasterFillRect(const Canvas& cv, int x1, int y1, int x2, int y2, std::uint8
     if (r < 0 || l >= kW || b < 0 || t >= kH) return;
     t = std::max<i64>(t, 0);
     b = std::min<i64>(b, kH - 1);
-    for (i64 y = t; y <= b; ++y)
-        hspan(cv, l, r, y, c);
+    for (i64 y = t; y <= b; ++y) hspan(cv, l, r, y, c);
 }
 
 namespace {
@@ -170,10 +185,10 @@ bool operator<(const Crossing<Num>& a, const Crossing<Num>& b) {
 }
 
 i64 floorOf(const Crossing<i128>& c) {
-    return static_cast<i64>(floorDiv(c.num, c.den));
+    return static_cast<i64>(floorDiv(c.num, static_cast<i128>(c.den)));
 }
 i64 ceilOf(const Crossing<i128>& c) {
-    return static_cast<i64>(-floorDiv(-c.num, c.den));
+    return static_cast<i64>(-floorDiv(-c.num, static_cast<i128>(c.den)));
 }
 i64 floorOf(const Crossing<i64>& c) {
     i64 q = c.num / c.den;
@@ -188,34 +203,70 @@ i64 ceilOf(const Crossing<i64>& c) {
 // |num| < 2^34 and num * den < 2^51.
 constexpr i64 kSmall = 1 << 15;
 
+// Room on the stack for polygons of up to kStackCorners corners (arrow
+// heads have four); larger ones take theirs from the heap.
+constexpr int kStackCorners = 16;
+
+// An edge that is not horizontal, its upper end first (ay < by).
+struct Edge {
+    i64 ax, ay, bx, by;
+};
+
 template <typename Num>
-void fillRows(const Canvas& cv, int n, const int* p, i64 yTop, i64 yBottom, Crossing<Num>* xs,
+void fillRows(const Canvas& cv, const Edge* edges, int m, i64 yTop, i64 yBottom, Crossing<Num>* xs,
               std::uint8_t c) {
     for (i64 y = yTop; y <= yBottom; ++y) {
         // Each edge is taken as half-open in y, so a corner on the scan
         // line counts once and horizontal edges not at all.
         int count = 0;
-        for (int i = 0; i < n; ++i) {
-            const int j = (i + 1) % n;
-            i64 ax = p[2 * i], ay = p[2 * i + 1];
-            i64 bx = p[2 * j], by = p[2 * j + 1];
-            if (!((ay <= y && by > y) || (by <= y && ay > y))) continue;
-            if (ay > by) {
-                std::swap(ax, bx);
-                std::swap(ay, by);
-            }
+        for (const Edge* e = edges; e != edges + m; ++e) {
+            if (y < e->ay || y >= e->by) continue;
             // x = ax + (y − ay)·(bx − ax)/(by − ay)
-            const i64 den = by - ay;
-            xs[count++] =
-                Crossing<Num>{static_cast<Num>(ax) * den + static_cast<Num>(y - ay) * (bx - ax), den};
+            const i64 den = e->by - e->ay;
+            xs[count++] = Crossing<Num>{
+                static_cast<Num>(e->ax) * den + static_cast<Num>(y - e->ay) * (e->bx - e->ax), den};
         }
-        std::sort(xs, xs + count);
+        // A few crossings a row (two for an arrow head): insertion sort.
+        if (count > kStackCorners) {
+            std::sort(xs, xs + count);
+        } else {
+            for (int k = 1; k < count; ++k)
+                for (int at = k; at > 0 && xs[at] < xs[at - 1]; --at)
+                    std::swap(xs[at], xs[at - 1]);
+        }
         for (int k = 0; k + 1 < count; k += 2) {
             const i64 a = ceilOf(xs[k]);
             const i64 b = floorOf(xs[k + 1]);
             if (a <= b) hspan(cv, a, b, y, c);
         }
     }
+}
+
+template <typename Num>
+void fillPolygon(const Canvas& cv, int n, const int* p, i64 yTop, i64 yBottom, std::uint8_t c) {
+    Edge stackE[kStackCorners];
+    Crossing<Num> stackX[kStackCorners];
+    std::vector<Edge> heapE;
+    std::vector<Crossing<Num>> heapX;
+    Edge* edges = stackE;
+    Crossing<Num>* xs = stackX;
+    if (n > kStackCorners) {
+        heapE.resize(static_cast<std::size_t>(n));
+        heapX.resize(static_cast<std::size_t>(n));
+        edges = heapE.data();
+        xs = heapX.data();
+    }
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const int j = i + 1 == n ? 0 : i + 1;
+        const i64 ax = p[2 * i], ay = p[2 * i + 1];
+        const i64 bx = p[2 * j], by = p[2 * j + 1];
+        if (ay < by)
+            edges[m++] = Edge{ax, ay, bx, by};
+        else if (by < ay)
+            edges[m++] = Edge{bx, by, ax, ay};
+    }
+    fillRows(cv, edges, m, yTop, yBottom, xs, c);
 }
 
 }  // namespace
@@ -233,27 +284,10 @@ void rasterFillPolygon(const Canvas& cv, int n, const int* p, std::uint8_t c) {
     if (maxX < 0 || minX >= kW || maxY < 0 || minY >= kH) return;
     const i64 yTop = std::max<i64>(minY, 0);
     const i64 yBottom = std::min<i64>(maxY, kH - 1);
-    // Few corners (arrow heads) keep their crossings on the stack.
-    const bool small = minX > -kSmall && maxX < kSmall && minY > -kSmall && maxY < kSmall;
-    if (small) {
-        Crossing<i64> stackX[16];
-        std::vector<Crossing<i64>> heapX;
-        Crossing<i64>* xs = stackX;
-        if (n > 16) {
-            heapX.resize(static_cast<std::size_t>(n));
-            xs = heapX.data();
-        }
-        fillRows(cv, n, p, yTop, yBottom, xs, c);
-        return;
-    }
-    Crossing<i128> stackX[16];
-    std::vector<Crossing<i128>> heapX;
-    Crossing<i128>* xs = stackX;
-    if (n > 16) {
-        heapX.resize(static_cast<std::size_t>(n));
-        xs = heapX.data();
-    }
-    fillRows(cv, n, p, yTop, yBottom, xs, c);
+    if (minX > -kSmall && maxX < kSmall && minY > -kSmall && maxY < kSmall)
+        fillPolygon<i64>(cv, n, p, yTop, yBottom, c);
+    else
+        fillPolygon<i128>(cv, n, p, yTop, yBottom, c);
 }
 
 void rasterText(const Canvas& cv, int x, int y, const char* text, std::uint8_t c) {
