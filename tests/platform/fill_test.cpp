@@ -215,6 +215,9 @@ const PolyCase kConvexPolys[] = {
     {"clockwise_quad", {200, 400, 260, 380, 280, 440, 210, 460}},
     {"across_left_edge", {-40, 200, 30, 170, 25, 260, -40, 200}},
     {"across_top_right_corner", {600, -30, 700, 20, 610, 40, 600, -30}},
+    // Either side of the bound below which the fill scans in 64 bits.
+    {"wide_triangle_just_inside_32767", {-32767, 100, 300, 50, 320, 400, -32767, 100}},
+    {"wide_triangle_just_past_32768", {-32768, 100, 300, 50, 320, 400, -32768, 100}},
     {"huge_triangle_crossing", {-2000000000, -100, 2000000000, 300, 0, 2000000000, -2000000000, -100}},
     {"huge_steep_sliver", {-1500000000, -2000000000, 320, 240, 330, 240, -1500000000, -2000000000}},
 };
