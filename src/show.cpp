@@ -12,6 +12,7 @@
 #include "dsview/list/slink.h"
 #include "dsview/platform/platform.h"
 #include "dsview/tree/dsbitree.h"
+#include "dsview/tree/treeshape.h"
 #include "dsview/view/showview.h"
 
 void showList(const LNode* pHead) {
@@ -38,7 +39,9 @@ void showBiTree(const BiTNode* pRoot) {
         return;
     }
     dsview::platform::setWindowTitle("dsview - binary tree");
-    dsview::runDisplayCall<dsview::DsBiTree>(pRoot);
+    // Checked once a call, so that rebuilt views do not report again.
+    const dsview::TreeShape shape(pRoot);
+    dsview::runDisplayCall<dsview::DsBiTree>(shape.root());
 }
 
 namespace {
