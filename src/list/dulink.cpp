@@ -1,10 +1,5 @@
 #include "dsview/list/dulink.h"
 
-#include <charconv>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-
 #include "dsview/common.h"
 #include "dsview/draw/dsarrow.h"
 #include "dsview/draw/dsdlrect.h"
@@ -14,20 +9,6 @@
 #include "dsview/view/dsconfig.h"
 
 namespace dsview {
-
-namespace {
-
-// A node's value as its box shows it, formatted on the stack: the view
-// makes one per node.
-struct ValueText {
-    explicit ValueText(int value) { *std::to_chars(text, text + sizeof text - 1, value).ptr = '\0'; }
-    const char* get() const { return text; }
-    char text[12];  // "-2147483648" and the terminator
-};
-
-ValueText valueText(int value) { return ValueText(value); }
-
-}  // namespace
 
 DuLink::DuLink(const DuLNode* head) : pHead(head) { GetImage(); }
 
@@ -43,7 +24,7 @@ void DuLink::GetImage() {
     DrawStart();
     int nArrStartX = 0;
     int nArrStartY = 0;
-    DsDLRect* firstDLNode = new DsDLRect(m_CurPosX, m_CurPosY, m_RectHei, valueText(pHead->data).get(),
+    DsDLRect* firstDLNode = new DsDLRect(m_CurPosX, m_CurPosY, m_RectHei, ValueText(pHead->data).get(),
                                          DsConfig::nodeMinLen, DsConfig::lineClr, DsConfig::textClr);
     srcList.add(firstDLNode);
     ArrowBack(firstDLNode, nArrStartX, nArrStartY);
@@ -59,7 +40,7 @@ void DuLink::GetImage() {
         ++boxNo;
         DsDLRect* preDLNode = curDLNode;
 
-        curDLNode = new DsDLRect(nArrStartX + arrowLen, m_CurPosY, m_RectHei, valueText(pLNode->data).get(),
+        curDLNode = new DsDLRect(nArrStartX + arrowLen, m_CurPosY, m_RectHei, ValueText(pLNode->data).get(),
                                  DsConfig::nodeMinLen, DsConfig::lineClr, DsConfig::textClr);
         const int nNodeLen = curDLNode->GetLen();
         if (IsOverEdge(nArrStartX + nNodeLen + arrowLen)) {
@@ -89,7 +70,8 @@ void DuLink::GetImage() {
     } else if (pLNode->next == pHead) {
         SetCircle(firstDLNode, curDLNode);
     } else {
-        SetLoop(curDLNode, loopBox, loopBoxNo);
+        AddLoopMark(curDLNode->GetLBackX(), curDLNode->GetLUpY(), loopBox->GetStartX(),
+                    loopBox->GetMaxY() - m_RectHei, loopBoxNo);
     }
 }
 
@@ -150,23 +132,6 @@ void DuLink::SetCircle(DsDLRect* first, DsDLRect* last) {
     const int firstArrY = first->GetLLowY();
     srcList.add(new DsArrow(firstArrX, firstArrY, WinView::leftMargin + g_nTextWidth + 1, firstArrY, clr));
     srcList.add(new DsText(WinView::leftMargin, firstArrY - g_nTextHei / 2, "T", 4));
-}
-
-void DuLink::SetLoop(DsDLRect* last, DsDLRect* target, int targetNo) {
-    char mark[16];
-    std::snprintf(mark, sizeof mark, "#%d", targetNo);
-    const int lastArrX = last->GetLBackX();
-    const int lastArrY = last->GetLUpY();
-    const int markWidth = static_cast<int>(std::strlen(mark)) * g_nTextWidth;
-    if (lastArrX + 21 + markWidth < m_MaxX) {
-        srcList.add(new DsArrow(lastArrX, lastArrY, lastArrX + 20, lastArrY, DsConfig::lineClr));
-        srcList.add(new DsText(lastArrX + 21, lastArrY - g_nTextHei / 2, mark, 4));
-    } else {
-        srcList.add(new DsArrow(lastArrX, lastArrY, lastArrX, lastArrY + 20, DsConfig::lineClr));
-        srcList.add(new DsText(lastArrX - g_nTextWidth / 2, lastArrY + 21, mark, 4));
-    }
-    // The box the chain runs back into carries the same mark above it.
-    srcList.add(new DsText(target->GetStartX(), target->GetMaxY() - m_RectHei - g_nTextHei - 2, mark, 4));
 }
 
 }  // namespace dsview

@@ -1,6 +1,11 @@
 #include "dsview/list/listbase.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "dsview/common.h"
+#include "dsview/draw/dsarrow.h"
+#include "dsview/draw/dstext.h"
 #include "dsview/view/dsconfig.h"
 
 namespace dsview {
@@ -18,6 +23,20 @@ void ListBase::setConfig() {
     cfgInfoList[5].title = "arrow length :";
     cfgInfoList[5].valueRef = &arrowLen;
     DsConfig::setConfig(&cfgInfoList[0], 6);
+}
+
+void ListBase::AddLoopMark(int fromX, int fromY, int targetLeft, int targetTop, int targetNo) {
+    char mark[16];
+    std::snprintf(mark, sizeof mark, "#%d", targetNo);
+    const int markWidth = static_cast<int>(std::strlen(mark)) * g_nTextWidth;
+    if (fromX + 21 + markWidth < m_MaxX) {
+        srcList.add(new DsArrow(fromX, fromY, fromX + 20, fromY, DsConfig::lineClr));
+        srcList.add(new DsText(fromX + 21, fromY - g_nTextHei / 2, mark, 4));
+    } else {
+        srcList.add(new DsArrow(fromX, fromY, fromX, fromY + 20, DsConfig::lineClr));
+        srcList.add(new DsText(fromX - g_nTextWidth / 2, fromY + 21, mark, 4));
+    }
+    srcList.add(new DsText(targetLeft, targetTop - g_nTextHei - 2, mark, 4));
 }
 
 }  // namespace dsview

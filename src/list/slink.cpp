@@ -1,10 +1,5 @@
 #include "dsview/list/slink.h"
 
-#include <charconv>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-
 #include "dsview/common.h"
 #include "dsview/draw/dsarrow.h"
 #include "dsview/draw/dsline.h"
@@ -14,20 +9,6 @@
 #include "dsview/view/dsconfig.h"
 
 namespace dsview {
-
-namespace {
-
-// A node's value as its box shows it, formatted on the stack: the view
-// makes one per node.
-struct ValueText {
-    explicit ValueText(int value) { *std::to_chars(text, text + sizeof text - 1, value).ptr = '\0'; }
-    const char* get() const { return text; }
-    char text[12];  // "-2147483648" and the terminator
-};
-
-ValueText valueText(int value) { return ValueText(value); }
-
-}  // namespace
 
 SLink::SLink(const LNode* head) : pHead(head) { GetImage(); }
 
@@ -43,7 +24,7 @@ void SLink::GetImage() {
     DrawStart();
     int nArrStartX = 0;
     int nArrStartY = 0;
-    DsSLRect* box = new DsSLRect(m_CurPosX, m_CurPosY, m_RectHei, valueText(pHead->data).get(),
+    DsSLRect* box = new DsSLRect(m_CurPosX, m_CurPosY, m_RectHei, ValueText(pHead->data).get(),
                                  DsConfig::nodeMinLen, DsConfig::lineClr, DsConfig::textClr);
     srcList.add(box);
     ArrowPos(box, nArrStartX, nArrStartY);
@@ -57,7 +38,7 @@ void SLink::GetImage() {
         pLNode = pLNode->next;
         ++boxNo;
 
-        box = new DsSLRect(nArrStartX + arrowLen, m_CurPosY, m_RectHei, valueText(pLNode->data).get(),
+        box = new DsSLRect(nArrStartX + arrowLen, m_CurPosY, m_RectHei, ValueText(pLNode->data).get(),
                            DsConfig::nodeMinLen, DsConfig::lineClr, DsConfig::textClr);
         const int nNodeLen = box->GetLen();
         if (IsOverEdge(nArrStartX + nNodeLen + arrowLen)) {
@@ -80,7 +61,9 @@ void SLink::GetImage() {
 
     if (pLNode->next == nullptr) srcList.add(box->SetNull());
     else if (pLNode->next == pHead) SetCircle(box);
-    else SetLoop(box, loopBox, loopBoxNo);
+    else
+        AddLoopMark(box->GetLCenterX(), box->GetLCenterY(), loopBox->GetStartX(), loopBox->GetMaxY() - m_RectHei,
+                    loopBoxNo);
 }
 
 void SLink::DrawStart() {
@@ -122,23 +105,6 @@ void SLink::SetCircle(DsSLRect* last) {
         srcList.add(new DsArrow(lastArrX, lastArrY, lastArrX, lastArrY + 20, DsConfig::lineClr));
         srcList.add(new DsText(lastArrX - g_nTextWidth / 2, lastArrY + 21, "H", 4));
     }
-}
-
-void SLink::SetLoop(DsSLRect* last, DsSLRect* target, int targetNo) {
-    char mark[16];
-    std::snprintf(mark, sizeof mark, "#%d", targetNo);
-    const int lastArrX = last->GetLCenterX();
-    const int lastArrY = last->GetLCenterY();
-    const int markWidth = static_cast<int>(std::strlen(mark)) * g_nTextWidth;
-    if (lastArrX + 21 + markWidth < m_MaxX) {
-        srcList.add(new DsArrow(lastArrX, lastArrY, lastArrX + 20, lastArrY, DsConfig::lineClr));
-        srcList.add(new DsText(lastArrX + 21, lastArrY - g_nTextHei / 2, mark, 4));
-    } else {
-        srcList.add(new DsArrow(lastArrX, lastArrY, lastArrX, lastArrY + 20, DsConfig::lineClr));
-        srcList.add(new DsText(lastArrX - g_nTextWidth / 2, lastArrY + 21, mark, 4));
-    }
-    // The box the chain runs back into carries the same mark above it.
-    srcList.add(new DsText(target->GetStartX(), target->GetMaxY() - m_RectHei - g_nTextHei - 2, mark, 4));
 }
 
 }  // namespace dsview

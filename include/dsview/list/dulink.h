@@ -24,9 +24,6 @@ protected:
     void ArrowFore(DsDLRect* dlNode, int& nArrStartX, int& nArrStartY);
     void NewLine(DsDLRect* lastDLNode);
     void SetCircle(DsDLRect* first, DsDLRect* last);
-    // The mark of a chain that runs back into box number targetNo (from 1),
-    // not the first.
-    void SetLoop(DsDLRect* last, DsDLRect* target, int targetNo);
 
 private:
     const DuLNode* pHead;

@@ -2,6 +2,8 @@
 // cursor, and the row interval and arrow length settings.
 #pragma once
 
+#include <charconv>
+
 #include "dsview/view/winview.h"
 
 namespace dsview {
@@ -24,6 +26,20 @@ protected:
     virtual void DrawStart() = 0;
     // Whether a box whose right end would lie at pos passes the usable right edge.
     virtual int IsOverEdge(int pos) = 0;
+
+    // A node's value as its box shows it, formatted on the stack: a view
+    // makes one per node.
+    struct ValueText {
+        explicit ValueText(int value) { *std::to_chars(text, text + sizeof text - 1, value).ptr = '\0'; }
+        const char* get() const { return text; }
+        char text[12];  // "-2147483648" and the terminator
+    };
+
+    // The mark of a chain that runs back into box number targetNo (from 1),
+    // not the first: a short arrow from (fromX, fromY) to a red "#targetNo"
+    // (to the right, or downward near the right edge), and the same mark
+    // above the box whose top-left corner is (targetLeft, targetTop).
+    void AddLoopMark(int fromX, int fromY, int targetLeft, int targetTop, int targetNo);
 
     int m_CurPosX = 0;  // left edge of the box placed last in the current row
     int m_CurPosY = 0;  // top edge of the boxes of the current row

@@ -24,9 +24,6 @@ protected:
     void NewLine(int nArrStartX, int nArrStartY);
     // The mark of a list whose last node points back to the first.
     void SetCircle(DsSLRect* last);
-    // The mark of a chain that runs back into box number targetNo (from 1),
-    // not the first: "#targetNo" behind the last box and above the target.
-    void SetLoop(DsSLRect* last, DsSLRect* target, int targetNo);
 
 private:
     const LNode* pHead;
