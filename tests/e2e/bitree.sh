@@ -5,15 +5,14 @@
 # the snapshots pixel by pixel.
 set -euo pipefail
 bin="${DSVIEW_BIN:?DSVIEW_BIN names the directory of the example programs}"
-tools="${DSVIEW_TOOLS:?DSVIEW_TOOLS names the directory of pngpixel}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+OUT="$work"
+source "$(dirname "$0")/lib/pixels.bash"
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# Checks on snapshot $2 of run $1.
+expect_pixel() { pixel_is "$work/$1/$2.png" "${@:3}"; }
+expect_count() { count_is "$work/$1/$2.png" "${@:3}"; }
 
 # run NAME INPUT KEYS: runs bitree with its snapshots in $work/NAME.
 run() {
@@ -23,22 +22,6 @@ run() {
 }
 
 snapshots() { find "$work/$1" -name '*.png' | wc -l; }
-
-# Colour at one pixel of snapshot $2 of run $1.
-expect_pixel() {
-  local got
-  got="$("$tools/pngpixel" "$work/$1/$2.png" "$3" "$4")"
-  [ "$got" = "$5" ] || fail "$1/$2.png ($3, $4): colour $got, expected $5 ($6)"
-}
-
-# Number of pixels of colour $7 in the rectangle $3..$5 x $4..$6 of
-# snapshot $2 of run $1, compared with the test $8 (such as "-gt 0").
-expect_count() {
-  local got
-  got="$("$tools/pngpixel" "$work/$1/$2.png" "$3" "$4" "$5" "$6" "$7")"
-  # shellcheck disable=SC2086
-  [ "$got" $8 ] || fail "$1/$2.png: $got pixels of colour $7 in ($3,$4)-($5,$6), expected $8 ($9)"
-}
 
 # 1. A(B(D, E), C(-, F)) and Esc: boxes 14 x 12 in blue with green labels,
 # the root's top centre at (319, 30), each level 42 lower.
@@ -97,9 +80,4 @@ expect_pixel chain 0003 319 30 15 "the root has scrolled away"
 # Offset 158: the box of level 5 (top centre (191, 198)) shows at y 40.
 expect_pixel chain 0003 191 40 1 "top edge of the fifth box"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed; snapshots kept in $work"
-  trap - EXIT
-  exit 1
-fi
-echo "bitree: all snapshot checks passed"
+finish bitree

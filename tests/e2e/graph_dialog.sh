@@ -4,28 +4,13 @@
 # view on a larger circle, which then scrolls.
 set -euo pipefail
 bin="${DSVIEW_BIN:?DSVIEW_BIN names the directory of the example programs}"
-tools="${DSVIEW_TOOLS:?DSVIEW_TOOLS names the directory of pngpixel}"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
+OUT="$out"
+source "$(dirname "$0")/lib/pixels.bash"
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-expect_pixel() {
-  local got
-  got="$("$tools/pngpixel" "$out/$1.png" "$2" "$3")"
-  [ "$got" = "$4" ] || fail "$1.png ($2, $3): colour $got, expected $4 ($5)"
-}
-
-expect_count() {
-  local got
-  got="$("$tools/pngpixel" "$out/$1.png" "$2" "$3" "$4" "$5" "$6")"
-  # shellcheck disable=SC2086
-  [ "$got" $7 ] || fail "$1.png: $got pixels of colour $6 in ($2,$3)-($4,$5), expected $7 ($8)"
-}
+expect_pixel() { pixel_is "$out/$1.png" "${@:2}"; }
+expect_count() { count_is "$out/$1.png" "${@:2}"; }
 
 # The box of a three-character label centred on ($2, $3) in snapshot $1:
 # 30 wide, 12 high, its edges in blue and white just outside.
@@ -86,9 +71,4 @@ expect_box 0028 163 434
 expect_box 0028 516 434
 expect_pixel 0028 340 50 15 "vertex 0 has scrolled off the top"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed; snapshots kept in $out"
-  trap - EXIT
-  exit 1
-fi
-echo "graph_dialog: all snapshot checks passed"
+finish graph_dialog

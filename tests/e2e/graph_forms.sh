@@ -7,28 +7,12 @@ bin="${DSVIEW_BIN:?DSVIEW_BIN names the directory of the example programs}"
 tools="${DSVIEW_TOOLS:?DSVIEW_TOOLS names the directory of pngpixel}"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
+OUT="$out"
+source "$(dirname "$0")/lib/pixels.bash"
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-# Colour at one pixel of snapshot $1 in directory $out/$dir.
-expect_pixel() {
-  local got
-  got="$("$tools/pngpixel" "$out/$dir/$1.png" "$2" "$3")"
-  [ "$got" = "$4" ] || fail "$dir/$1.png ($2, $3): colour $got, expected $4 ($5)"
-}
-
-# Number of pixels of colour $6 in the rectangle $2..$4 x $3..$5 of
-# snapshot $1, compared with the test $7 (such as "-gt 0").
-expect_count() {
-  local got
-  got="$("$tools/pngpixel" "$out/$dir/$1.png" "$2" "$3" "$4" "$5" "$6")"
-  # shellcheck disable=SC2086
-  [ "$got" $7 ] || fail "$dir/$1.png: $got pixels of colour $6 in ($2,$3)-($4,$5), expected $7 ($8)"
-}
+# Checks on snapshot $1 in directory $out/$dir.
+expect_pixel() { pixel_is "$out/$dir/$1.png" "${@:2}"; }
+expect_count() { count_is "$out/$dir/$1.png" "${@:2}"; }
 
 expect_same() {
   "$tools/pngdiff" "$out/$dir/$1.png" "$out/$dir/$2.png" >/dev/null || fail "$dir: $1.png and $2.png differ ($3)"
@@ -142,9 +126,4 @@ if "$bin/dsgraph" <"$out/bad.in" >/dev/null 2>"$out/bad.err"; then
 fi
 grep -q "arc 1: there is no vertex 7" "$out/bad.err" || fail "bad: message was: $(cat "$out/bad.err")"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed; snapshots kept in $out"
-  trap - EXIT
-  exit 1
-fi
-echo "graph_forms: all snapshot checks passed"
+finish graph_forms

@@ -5,31 +5,13 @@
 # snapshots pixel by pixel.
 set -euo pipefail
 bin="${DSVIEW_BIN:?DSVIEW_BIN names the directory of the example programs}"
-tools="${DSVIEW_TOOLS:?DSVIEW_TOOLS names the directory of pngpixel}"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
+OUT="$out"
+source "$(dirname "$0")/lib/pixels.bash"
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-# Colour at one pixel of snapshot $1.
-expect_pixel() {
-  local got
-  got="$("$tools/pngpixel" "$out/$1.png" "$2" "$3")"
-  [ "$got" = "$4" ] || fail "$1.png ($2, $3): colour $got, expected $4 ($5)"
-}
-
-# Number of pixels of colour $6 in the rectangle $2..$4 x $3..$5 of
-# snapshot $1, compared with the test $7 (such as "-gt 0").
-expect_count() {
-  local got
-  got="$("$tools/pngpixel" "$out/$1.png" "$2" "$3" "$4" "$5" "$6")"
-  # shellcheck disable=SC2086
-  [ "$got" $7 ] || fail "$1.png: $got pixels of colour $6 in ($2,$3)-($4,$5), expected $7 ($8)"
-}
+expect_pixel() { pixel_is "$out/$1.png" "${@:2}"; }
+expect_count() { count_is "$out/$1.png" "${@:2}"; }
 
 keys="Down Right o 4 Tab 1 4 Tab Tab 8 Enter Esc"
 DSVIEW_BACKEND=headless DSVIEW_KEYS="$keys" DSVIEW_SNAPSHOTS="$out" "$bin/viewdemo"
@@ -64,9 +46,4 @@ expect_count 0012 0 0 639 464 1 "-eq 0" "no line left in the old colour"
 expect_count 0012 0 0 639 464 2 "-eq 0" "no text left in the old colour"
 expect_pixel 0012 300 472 1 "hint bar"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed; snapshots kept in $out"
-  trap - EXIT
-  exit 1
-fi
-echo "viewdemo: all snapshot checks passed"
+finish viewdemo
