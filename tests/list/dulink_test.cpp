@@ -21,18 +21,7 @@ protected:
     ListSettingsGuard guard;
 };
 
-std::vector<std::string> describeAll(DProbe& view) {
-    std::vector<std::string> out;
-    for (const DsSrc* d : view.items()) out.push_back(describe(*d));
-    return out;
-}
-
-std::vector<const DsDLRect*> boxes(DProbe& view) {
-    std::vector<const DsDLRect*> out;
-    for (const DsSrc* d : view.items())
-        if (auto* b = dynamic_cast<const DsDLRect*>(d)) out.push_back(b);
-    return out;
-}
+std::vector<const DsDLRect*> boxes(DProbe& view) { return boxesOf<DsDLRect>(view); }
 
 TEST_F(DuLinkTest, HeadLabelPointerAndFirstBoxWithItsArrows) {
     Chain<DuLNode> list({7, 8});

@@ -63,6 +63,22 @@ inline std::string describe(const DsSrc& src) {
     return out;
 }
 
+template <typename View>
+std::vector<std::string> describeAll(Probe<View>& view) {
+    std::vector<std::string> out;
+    for (const DsSrc* d : view.items()) out.push_back(describe(*d));
+    return out;
+}
+
+// The node boxes of a view, in list order.
+template <typename Box, typename View>
+std::vector<const Box*> boxesOf(Probe<View>& view) {
+    std::vector<const Box*> out;
+    for (const DsSrc* d : view.items())
+        if (auto* b = dynamic_cast<const Box*>(d)) out.push_back(b);
+    return out;
+}
+
 // Every setting a list view reads, saved and put back.
 class ListSettingsGuard {
 public:

@@ -21,18 +21,7 @@ protected:
     ListSettingsGuard guard;
 };
 
-std::vector<std::string> describeAll(SProbe& view) {
-    std::vector<std::string> out;
-    for (const DsSrc* d : view.items()) out.push_back(describe(*d));
-    return out;
-}
-
-std::vector<const DsSLRect*> boxes(SProbe& view) {
-    std::vector<const DsSLRect*> out;
-    for (const DsSrc* d : view.items())
-        if (auto* b = dynamic_cast<const DsSLRect*>(d)) out.push_back(b);
-    return out;
-}
+std::vector<const DsSLRect*> boxes(SProbe& view) { return boxesOf<DsSLRect>(view); }
 
 TEST_F(SLinkTest, HeadLabelPointerAndFirstBox) {
     Chain<LNode> list({7});
