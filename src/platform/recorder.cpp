@@ -7,36 +7,33 @@ namespace platform {
 
 namespace {
 
-struct Recorder {
-    bool on = false;
-    std::vector<DrawOp> ops;
-};
-
-Recorder& recorder() {
-    static Recorder r;
-    return r;
+std::vector<DrawOp>& ops() {
+    static std::vector<DrawOp> recorded;
+    return recorded;
 }
 
 }  // namespace
 
+namespace detail {
+bool g_recording = false;
+}  // namespace detail
+
 void startRecording() {
-    recorder().ops.clear();
-    recorder().on = true;
+    ops().clear();
+    detail::g_recording = true;
 }
 
 std::vector<DrawOp> stopRecording() {
-    recorder().on = false;
-    return std::exchange(recorder().ops, {});
+    detail::g_recording = false;
+    return std::exchange(ops(), {});
 }
 
-bool isRecording() { return recorder().on; }
+const std::vector<DrawOp>& recordedOps() { return ops(); }
 
-const std::vector<DrawOp>& recordedOps() { return recorder().ops; }
-
-void clearRecordedOps() { recorder().ops.clear(); }
+void clearRecordedOps() { ops().clear(); }
 
 void recordOp(DrawOp op) {
-    if (recorder().on) recorder().ops.push_back(std::move(op));
+    if (detail::g_recording) ops().push_back(std::move(op));
 }
 
 }  // namespace platform

@@ -24,7 +24,12 @@ struct DrawOp {
 void startRecording();
 // Stops recording and hands over what was recorded.
 std::vector<DrawOp> stopRecording();
-bool isRecording();
+namespace detail {
+extern bool g_recording;
+}  // namespace detail
+
+// Every graphics operation asks this, so it is a plain load.
+inline bool isRecording() { return detail::g_recording; }
 const std::vector<DrawOp>& recordedOps();
 void clearRecordedOps();
 
