@@ -22,6 +22,11 @@ struct Rect {
 extern int g_nTextWidth;
 extern int g_nTextHei;
 
+// Characters of the font beyond ASCII: the ellipsis that ends a text cut
+// short, and the infinity sign.
+constexpr char kEllipsisChar = '\x85';
+constexpr char kInfinityChar = '\xEC';
+
 // Enters 640x480, 16-colour graphics mode. When that fails it writes
 // "initgraphics error:<reason>" and ends the program with exit code 1.
 void InitGraph(int& nDriver, int& nMode);

@@ -824,6 +824,24 @@ const FontGlyph kFontGlyphs[] = {
            "........",
            "........",
            "........"}},
+    // ellipsis: a text cut short (dsview::kEllipsisChar)
+    {0x85, {"........",
+            "........",
+            "........",
+            "........",
+            "........",
+            "........",
+            "#.#.#...",
+            "........"}},
+    // infinity: no arc in a network's matrix (dsview::kInfinityChar)
+    {0xEC, {"........",
+            "........",
+            ".##.##..",
+            "#..#..#.",
+            "#..#..#.",
+            ".##.##..",
+            "........",
+            "........"}},
 };
 
 const int kFontGlyphCount = static_cast<int>(sizeof(kFontGlyphs) / sizeof(kFontGlyphs[0]));

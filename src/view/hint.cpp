@@ -25,6 +25,15 @@ Hint::Hint(int left, int right, int bottom) {
     nForeClr = WHITE;
 }
 
+void Hint::AddKey(const std::string& key, const std::string& label) {
+    m_Items.push_back(Item{key, "=" + label});
+}
+
+int Hint::MiddleLeft() const {
+    // Two character widths after " option:O".
+    return textwidth("COmmand") + 12 + textwidth(" option:O") + textwidth("  ");
+}
+
 void Hint::Draw(int moveHori, int moveVert) const {
     setfillstyle(SOLID_FILL, nBkClr);
     bar(hintRect.left, hintRect.top, hintRect.right, hintRect.bottom);
@@ -33,6 +42,16 @@ void Hint::Draw(int moveHori, int moveVert) const {
     // The triangle covers the colon of "Command:".
     outtextxy(textwidth("Command") + 4, nCommandY, kTriangle);
     outtextxy(textwidth("COmmand") + 12, nCommandY, " option:O");
+
+    int mx = MiddleLeft();
+    for (const Item& item : m_Items) {
+        setcolor(RED);
+        outtextxy(mx, nCommandY, item.key.c_str());
+        mx += textwidth(item.key.c_str());
+        setcolor(nForeClr);
+        outtextxy(mx, nCommandY, item.rest.c_str());
+        mx += textwidth(item.rest.c_str()) + textwidth("  ");
+    }
 
     int x = hintRect.right - textwidth("Esc=Exit") - 2;
     setcolor(RED);

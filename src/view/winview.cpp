@@ -91,11 +91,21 @@ void WinView::SetMoveDir() {
 }
 
 void WinView::ScrollBy(int dx, int dy) {
-    clearviewport();
     m_Disp.x += dx;
     m_Disp.y += dy;
+    Redraw();
+}
+
+void WinView::Redraw() {
+    clearviewport();
     ShowView();
     m_pHint->Draw(m_MoveHori, m_MoveVert);
+}
+
+WinView::KeyAction WinView::OnKey(int ch, int scan) {
+    (void)ch;
+    (void)scan;
+    return KeyAction::Ignored;
 }
 
 int WinView::Show() {
@@ -123,6 +133,18 @@ int WinView::Show() {
             setConfig();
             closegraph();
             return 1;
+        }
+        switch (OnKey(ch, scan)) {
+            case KeyAction::Ignored:
+                break;
+            case KeyAction::Handled:
+                continue;
+            case KeyAction::Redraw:
+                Redraw();
+                continue;
+            case KeyAction::Rebuild:
+                closegraph();
+                return 1;
         }
         if (ch != 0) continue;
         switch (scan) {

@@ -5,6 +5,7 @@
 #include <climits>
 #include <string>
 
+#include "dsview/common.h"
 #include "dsview/platform/graphics.h"
 #include "platform/font.h"
 #include "platform/screen_reference.h"
@@ -140,9 +141,10 @@ TEST_F(TextTest, TextOffTheScreenOrFarAwayDrawsNothing) {
 }
 
 TEST_F(TextTest, SpecialCharactersHaveInkAndDifferentShapes) {
-    const unsigned char specials[] = {16, 22, 24, 25, 26, 27};
-    Screen shapes[6];
-    for (int i = 0; i < 6; ++i) {
+    const unsigned char specials[] = {16, 22, 24, 25, 26, 27, static_cast<unsigned char>(dsview::kEllipsisChar),
+                                      static_cast<unsigned char>(dsview::kInfinityChar)};
+    Screen shapes[8];
+    for (int i = 0; i < 8; ++i) {
         const char text[2] = {static_cast<char>(specials[i]), '\0'};
         shapes[i] = textAt(10, 10, text);
         EXPECT_GT(count(shapes[i], RED), 0) << "character " << int(specials[i]);

@@ -110,4 +110,30 @@ TEST_F(HintTest, TextsAndArrowsForEveryFlagCombination) {
     }
 }
 
+// A view's own keys stand in the free middle, key red and label white, and
+// leave the fixed texts where they were.
+TEST_F(HintTest, ViewKeysStandInTheFreeMiddle) {
+    Hint hint(0, getmaxx(), getmaxy());
+    hint.AddKey("s", "Storage");
+    hint.AddKey("F1", "Help");
+    EXPECT_EQ(hint.MiddleLeft(), 156);
+    platform::startRecording();
+    hint.Draw(1, 1);
+    auto outs = testsupport::opsNamed(platform::stopRecording(), "outtextxy");
+    std::vector<Placed> placed;
+    for (const auto& op : outs)
+        placed.push_back({op.text, op.args[0]});
+    const std::vector<Placed> expected = {
+        {"Command:", 2}, {"\x10", 60}, {" option:O", 68}, {"s", 156}, {"=Storage", 164},
+        {"F1", 244}, {"=Help", 260}, {"Esc", 573}, {"=Exit", 597},
+        {"\x1a", 568}, {"\x1b", 560}, {"\x19", 552}, {"\x18", 544}, {"Keys:", 504}};
+    ASSERT_EQ(placed.size(), expected.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_EQ(placed[i].text, expected[i].text) << i;
+        EXPECT_EQ(placed[i].x, expected[i].x) << placed[i].text;
+        const bool key = placed[i].text == "s" || placed[i].text == "F1" || placed[i].text == "Esc";
+        EXPECT_EQ(outs[i].color, key ? RED : WHITE) << placed[i].text;
+    }
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 #include "dsview/draw/dstext.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/platform/keyboard.h"
+#include "dsview/view/callstate.h"
+#include "dsview/view/showview.h"
 #include "support/test_support.h"
 #include "view/test_view.h"
 
@@ -334,6 +336,73 @@ TEST_F(WinViewTest, LowerCaseOOpensTheDialogWhateverItsScanCode) {
         EXPECT_EQ(panels[0].args, (std::vector<int>{50, 50, 589, 429, 3, 0}));
         EXPECT_EQ(ops.back().name, "closegraph");
     }
+}
+
+// A view with keys of its own: r redraws, x switches the picture (the call
+// builds the view anew), h is taken without a redraw.
+class KeyedView : public TestView {
+public:
+    KeyedView(std::vector<Point>* log, std::vector<int>* seen)
+        : TestView([log](SrcList& list) { list.add(new Probe(0, 0, 100, 100, log)); }), m_Seen(seen) {}
+
+    KeyAction OnKey(int ch, int scan) override {
+        m_Seen->push_back(ch != 0 ? ch : -scan);
+        if (ch == 'r') return KeyAction::Redraw;
+        if (ch == 'x') return KeyAction::Rebuild;
+        if (ch == 'h') return KeyAction::Handled;
+        return KeyAction::Ignored;
+    }
+
+private:
+    std::vector<int>* m_Seen;
+};
+
+TEST_F(WinViewTest, ViewKeysRedrawOrRebuildAndNeverSeeEscOrO) {
+    std::vector<Point> log;
+    std::vector<int> seen;
+    KeyedView view(&log, &seen);
+    testsupport::useHeadless("h r Down x");
+    platform::startRecording();
+    EXPECT_EQ(view.Show(), 1);
+    ops = platform::stopRecording();
+    // Drawn at the start and once for r; h and Down (which cannot scroll
+    // the small picture) draw nothing.
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(seen, (std::vector<int>{'h', 'r', -SCAN_DOWN, 'x'}));
+    EXPECT_EQ(ops.back().name, "closegraph");
+
+    seen.clear();
+    testsupport::useHeadless("o Esc Esc");
+    EXPECT_EQ(view.Show(), 1);  // the dialog
+    EXPECT_EQ(view.Show(), 0);
+    EXPECT_TRUE(seen.empty());
+}
+
+// The state of one display call outlives the views it builds, and each
+// call starts with a fresh one.
+TEST_F(WinViewTest, CallStateLastsForOneDisplayCall) {
+    EXPECT_EQ(CallState::current(), nullptr);
+    std::vector<Point> log;
+    std::vector<int> seen;
+    std::vector<bool> storageSeen;
+    int built = 0;
+    auto make = [&](CallState& state) {
+        EXPECT_EQ(CallState::current(), &state);
+        storageSeen.push_back(state.storageView);
+        state.storageView = !state.storageView;
+        ++built;
+        return std::make_unique<KeyedView>(&log, &seen);
+    };
+    testsupport::useHeadless("x x Esc");
+    runDisplayCallWith(make);
+    EXPECT_EQ(built, 3);
+    EXPECT_EQ(storageSeen, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(CallState::current(), nullptr);
+
+    storageSeen.clear();
+    testsupport::useHeadless("Esc");
+    runDisplayCallWith(make);
+    EXPECT_EQ(storageSeen, (std::vector<bool>{false}));
 }
 
 }  // namespace

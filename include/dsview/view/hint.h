@@ -3,6 +3,9 @@
 // picture can be scrolled.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "dsview/common.h"
 
 namespace dsview {
@@ -21,11 +24,25 @@ public:
 
     const Rect& GetRect() const { return hintRect; }
 
+    // A key of the view's own for the bar's free middle, between
+    // "option:O" and the keys at the right: key in red, then "=" and the
+    // label ("s", "Storage" gives "s=Storage"). Items stand left to right
+    // in the order they were added.
+    void AddKey(const std::string& key, const std::string& label);
+    // The left edge of the free middle, where the first item stands.
+    int MiddleLeft() const;
+
 private:
+    struct Item {
+        std::string key;
+        std::string rest;  // "=" and the label
+    };
+
     Rect hintRect;
     int nCommandY;  // top of every text in the bar
     int nBkClr;
     int nForeClr;
+    std::vector<Item> m_Items;
 };
 
 }  // namespace dsview

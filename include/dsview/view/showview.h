@@ -1,22 +1,35 @@
 // The display protocol every entry point follows: show a view, and while it
-// returns 1 (the settings dialog ran) build it again from the same
-// structure, so that it reads the new settings.
+// returns 1 (the settings dialog ran, or a key switched the picture) build
+// it again from the same structure, so that it reads the new settings and
+// what the call's state now holds.
 #pragma once
 
 #include <memory>
 
 #include "dsview/platform/platform.h"
+#include "dsview/view/callstate.h"
 
 namespace dsview {
 
+// make(state) builds the view to show next (a std::unique_ptr to a WinView
+// or a subclass); it may choose the kind of view from the call's state.
+template <typename Make>
+void runDisplayCallWith(Make make) {
+    platform::DisplayCall call;
+    CallState state;
+    CallState::Scope scope(&state);
+    auto view = make(state);
+    while (view->Show() == 1) {
+        // The old view goes before the new one is made: only one picture's
+        // drawables are held at a time.
+        view.reset();
+        view = make(state);
+    }
+}
+
 template <typename View, typename... Args>
 void runDisplayCall(Args&&... args) {
-    platform::DisplayCall call;
-    auto view = std::make_unique<View>(args...);
-    while (view->Show() == 1) {
-        view.reset();
-        view = std::make_unique<View>(args...);
-    }
+    runDisplayCallWith([&](CallState&) { return std::make_unique<View>(args...); });
 }
 
 }  // namespace dsview

@@ -27,10 +27,21 @@ public:
     WinView& operator=(const WinView&) = delete;
 
     // Shows the picture and runs the key loop. Returns 0 after Esc, 1 after
-    // the settings dialog (the caller then rebuilds the view). Graphics
-    // mode is off when it returns. When pictures are exported, the whole
-    // picture is written first.
+    // the settings dialog or a key that switched the picture (the caller
+    // then rebuilds the view). Graphics mode is off when it returns. When
+    // pictures are exported, the whole picture is written first.
     int Show();
+
+    // What a view's own key did.
+    enum class KeyAction {
+        Ignored,  // not a key of this view: the window's keys apply
+        Handled,  // done; nothing to redraw
+        Redraw,   // the screen is drawn again (picture and hint bar)
+        Rebuild,  // Show returns 1 and the display call builds the view anew
+    };
+    // A key of the subclass's own (ch the character, scan the scan code),
+    // asked before the cursor keys; Esc and o never come here.
+    virtual KeyAction OnKey(int ch, int scan);
 
     // Lists the view's settings (setWinConfig's four, then its own) and
     // calls DsConfig::setConfig with them.
@@ -60,6 +71,8 @@ protected:
     // One scroll step: clear the screen, move the offset, redraw the
     // picture and the hint bar.
     void ScrollBy(int dx, int dy);
+    // The screen drawn again as it stands: picture and hint bar.
+    void Redraw();
 
     SrcList srcList;
     cfgInfo cfgInfoList[kCfgInfoCount];

@@ -1,0 +1,41 @@
+// What one display call keeps across the views it builds: a view is built
+// anew after the settings dialog and after a key that switches the picture
+// (the storage view of a graph, the layout of a tree), and what the user
+// chose must survive that. runDisplayCall makes one for every call; a view
+// reaches it through CallState::current().
+#pragma once
+
+#include "dsview/common.h"
+
+namespace dsview {
+
+class CallState {
+public:
+    CallState() = default;
+    CallState(const CallState&) = delete;
+    CallState& operator=(const CallState&) = delete;
+
+    // The state of the display call running now; null outside one (a view
+    // built and shown by hand).
+    static CallState* current();
+
+    // Makes a state current for a scope; the one before comes back after.
+    class Scope {
+    public:
+        explicit Scope(CallState* state);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        CallState* m_Previous;
+    };
+
+    // Graph views: the storage view instead of the circle.
+    bool storageView = false;
+    // Tree views: -1 lets the view choose its layout, 0 the widened levels,
+    // 1 the compact layout.
+    int treeLayout = -1;
+};
+
+}  // namespace dsview
