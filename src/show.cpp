@@ -11,17 +11,63 @@
 #include "dsview/list/dulink.h"
 #include "dsview/list/slink.h"
 #include "dsview/platform/platform.h"
+#include "dsview/platform/graphics.h"
+#include "dsview/tree/bitreereader.h"
+#include "dsview/tree/compacttree.h"
 #include "dsview/tree/dsbitree.h"
-#include "dsview/tree/treeshape.h"
 #include "dsview/view/showview.h"
+
+namespace dsview {
+
+void showListModel(const ListModel& model) {
+    model.reportBacks();
+    if (model.doubly) {
+        platform::setWindowTitle("dsview - doubly linked list");
+        runDisplayCall<DuLink>(model);
+    } else {
+        platform::setWindowTitle("dsview - singly linked list");
+        runDisplayCall<SLink>(model);
+    }
+}
+
+namespace {
+
+// Four screens: wider than that, the widened levels read worse than the
+// compact layout.
+long long widenedWidthLimit() { return 4LL * (getmaxx() + 1); }
+
+}  // namespace
+
+// The layout the user chose with t, or else the widened levels wherever
+// they fit four screens without piling boxes, and the compact layout
+// otherwise.
+void showBinaryTreeModel(const TreeModel& model) {
+    platform::setWindowTitle("dsview - binary tree");
+    runDisplayCallWith([&](CallState& state) -> std::unique_ptr<WinView> {
+        if (state.treeLayout == 1) return std::make_unique<CompactTree>(model, true);
+        if (state.treeLayout == 0) return std::make_unique<DsBiTree>(model, 0, true);
+        auto widened = std::make_unique<DsBiTree>(model, widenedWidthLimit(), true);
+        if (!widened->tooWide()) return widened;
+        widened.reset();
+        return std::make_unique<CompactTree>(model, true);
+    });
+}
+
+void showGeneralTreeModel(const TreeModel& model) {
+    platform::setWindowTitle("dsview - tree");
+    runDisplayCall<CompactTree>(model, false);
+}
+
+}  // namespace dsview
 
 void showList(const LNode* pHead) {
     if (pHead == nullptr) {
         std::printf("The single link list is NULL!!");
         return;
     }
-    dsview::platform::setWindowTitle("dsview - singly linked list");
-    dsview::runDisplayCall<dsview::SLink>(pHead);
+    dsview::ListModel model;
+    dsview::readList(pHead, model);
+    dsview::showListModel(model);
 }
 
 void showList(const DuLNode* pHead) {
@@ -29,8 +75,9 @@ void showList(const DuLNode* pHead) {
         std::printf("The double link list is NULL!!");
         return;
     }
-    dsview::platform::setWindowTitle("dsview - doubly linked list");
-    dsview::runDisplayCall<dsview::DuLink>(pHead);
+    dsview::ListModel model;
+    dsview::readList(pHead, model);
+    dsview::showListModel(model);
 }
 
 void showBiTree(const BiTNode* pRoot) {
@@ -38,10 +85,10 @@ void showBiTree(const BiTNode* pRoot) {
         std::printf("The binray tree is NULL!!\n");
         return;
     }
-    dsview::platform::setWindowTitle("dsview - binary tree");
-    // Checked once a call, so that rebuilt views do not report again.
-    const dsview::TreeShape shape(pRoot);
-    dsview::runDisplayCall<dsview::DsBiTree>(shape.root());
+    // Read once a call, so that rebuilt views do not report again.
+    dsview::TreeModel model;
+    dsview::readBiTree(pRoot, model);
+    dsview::showBinaryTreeModel(model);
 }
 
 namespace {

@@ -3,7 +3,10 @@
 // mark (the null mark, or an "H" arrow when the list is circular).
 #pragma once
 
+#include <memory>
+
 #include "dsview/list/listbase.h"
+#include "dsview/list/listmodel.h"
 #include "dsview/structures.h"
 
 namespace dsview {
@@ -12,7 +15,10 @@ class DsSLRect;
 
 class SLink : public ListBase {
 public:
+    // Reads the list from pHead itself.
     explicit SLink(const LNode* pHead);
+    // Draws a list already read; the model must outlive the view.
+    explicit SLink(const ListModel& model);
 
 protected:
     void GetImage() override;
@@ -26,7 +32,8 @@ protected:
     void SetCircle(DsSLRect* last);
 
 private:
-    const LNode* pHead;
+    std::unique_ptr<ListModel> m_Own;
+    const ListModel* m_Model;
 };
 
 }  // namespace dsview
