@@ -100,8 +100,8 @@ void DuLink::DrawBadBacks(const std::vector<DsDLRect*>& boxes) {
             srcList.add(from->SetPreLNull());
         } else if (bad.target == ListModel::kOffList) {
             // Somewhere that is not on the list: a short arrow down to a "?".
-            srcList.add(new DsArrow(x, y, x, bottom + 10, kRed));
-            srcList.add(new DsText(x - g_nTextWidth / 2, bottom + 11, "?", kRed));
+            srcList.add(new DsArrow(x, y, x, bottom + 6, kRed));
+            srcList.add(new DsText(x - g_nTextWidth / 2, bottom + 7, "?", kRed));
         } else {
             const DsDLRect* to = boxes[static_cast<std::size_t>(bad.target)];
             const int toX = to->GetStartX() + to->GetNodeRect().GetLen() / 2;
