@@ -4,7 +4,7 @@
 #pragma once
 
 #ifndef __cplusplus
-#error "dsview is a C++ library and this file is being compiled as C: compile it with g++ (g++ -std=c++17 prog.c -o prog $(pkg-config --cflags --libs dsview)) or rename it to .cpp"
+#error "dsview is a C++ library and this file is being compiled as C: compile it with g++ (g++ -std=c++17 prog.c -o prog $(pkg-config --cflags --libs dsview)), and include <dsview/show.h> instead if the program declares its own LNode, BiTNode or other records"
 #else
 
 #include "dsview/show.h"
