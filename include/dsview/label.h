@@ -137,31 +137,52 @@ std::string labelOf(const T& value) {
     return out;
 }
 
-// The labels of a structure, one after another in one buffer, each ended by
-// a NUL: one allocation for millions of nodes instead of one a label.
+// The labels of a structure, each ended by a NUL, one after another in
+// blocks of 64 KiB that never move: a few allocations for millions of nodes
+// instead of one a label, and none given back while the labels are read.
 class LabelStore {
 public:
     // Adds the label of value; labels are numbered from 0 in adding order.
     template <typename T>
     void add(const T& value) {
-        m_Starts.push_back(static_cast<std::uint32_t>(m_Text.size()));
-        appendLabel(m_Text, value);
-        m_Text += '\0';
+        m_Scratch.clear();
+        appendLabel(m_Scratch, value);
+        push(m_Scratch);
     }
     void addText(std::string_view text) {
-        m_Starts.push_back(static_cast<std::uint32_t>(m_Text.size()));
-        const std::size_t from = m_Text.size();
-        m_Text += text;
-        cutLabel(m_Text, from);
-        m_Text += '\0';
+        m_Scratch.assign(text.data(), text.size());
+        cutLabel(m_Scratch, 0);
+        push(m_Scratch);
     }
-    const char* operator[](std::size_t i) const { return m_Text.data() + m_Starts[i]; }
+    const char* operator[](std::size_t i) const {
+        const std::uint32_t at = m_Starts[i];
+        return m_Blocks[at >> kBlockBits].data() + (at & (kBlock - 1));
+    }
     std::size_t size() const { return m_Starts.size(); }
     void reserve(std::size_t labels) { m_Starts.reserve(labels); }
 
 private:
-    std::string m_Text;
+    static constexpr unsigned kBlockBits = 16;
+    static constexpr std::uint32_t kBlock = 1u << kBlockBits;
+
+    void push(const std::string& label) {
+        // A cut label has at most kLabelMax characters, a byte or two each.
+        const std::uint32_t need = static_cast<std::uint32_t>(label.size()) + 1;
+        if (m_Blocks.empty() || m_Used + need > kBlock) {
+            m_Blocks.emplace_back(kBlock);
+            m_Used = 0;
+        }
+        char* at = m_Blocks.back().data() + m_Used;
+        std::memcpy(at, label.c_str(), need);
+        m_Starts.push_back(static_cast<std::uint32_t>((m_Blocks.size() - 1) << kBlockBits) + m_Used);
+        m_Used += need;
+    }
+
+    // A block's characters stay where they are when the list of blocks grows.
+    std::vector<std::vector<char>> m_Blocks;
+    std::uint32_t m_Used = 0;
     std::vector<std::uint32_t> m_Starts;
+    std::string m_Scratch;
 };
 
 }  // namespace dsview

@@ -59,6 +59,18 @@ void readList(const N* head, ListModel& model) {
     model.doubly = doubly;
     if constexpr (doubly) model.backName = list_detail::HasPrior<N>::value ? "prior" : "prev";
     const N* loopStart = findLoopStart(head);
+    // Counted first, so that the model is allocated once, at its size.
+    std::size_t count = 1;
+    {
+        bool seen = false;
+        for (const N* p = head; p->next != nullptr && p->next != head; ++count) {
+            if (p->next == loopStart && seen) break;
+            p = p->next;
+            if (p == loopStart) seen = true;
+        }
+    }
+    model.nodes.reserve(count);
+    model.labels.reserve(count);
     model.nodes.push_back(head);
     model.labels.add(nodeValue(*head));
     bool loopSeen = false;
