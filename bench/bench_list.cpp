@@ -111,20 +111,24 @@ const std::vector<ListNode>& leetcode(std::size_t n) {
 }
 
 // What a display call does before it shows anything: read the list into
-// its model, then build the view on it. Timed and counted together: the
-// heap per node is the model's and the view's.
+// its model, build the view on it, let the model go. Counters: the heap the
+// view then holds per node, and the peak while it was built.
 template <typename Node>
 void readAndBuild(benchmark::State& state, const Node* head, std::size_t n) {
     useHeadless();
-    std::size_t bytes = 0;
+    std::size_t bytes = 0, peak = 0;
     double seconds = 0;
     for (auto _ : state) {
         const benchheap::Usage before = benchheap::inUse();
+        benchheap::resetPeak();
         const auto t0 = std::chrono::steady_clock::now();
-        auto model = std::make_unique<dsview::ListModel>();
-        dsview::readList(head, *model);
-        auto* view = new Opened<dsview::SLink>(*model);
+        auto* view = [&] {
+            dsview::ListModel model;
+            dsview::readList(head, model);
+            return new Opened<dsview::SLink>(model);
+        }();
         const auto t1 = std::chrono::steady_clock::now();
+        peak = benchheap::peak() - before.bytes;
         const double built = std::chrono::duration<double>(t1 - t0).count();
         state.SetIterationTime(built);
         seconds += built;
@@ -132,6 +136,7 @@ void readAndBuild(benchmark::State& state, const Node* head, std::size_t n) {
         delete view;
     }
     state.counters["B/node"] = static_cast<double>(bytes) / static_cast<double>(n);
+    state.counters["peak_B/node"] = static_cast<double>(peak) / static_cast<double>(n);
     state.counters["ns/node"] = seconds * 1e9 / static_cast<double>(state.iterations()) / static_cast<double>(n);
 }
 

@@ -261,7 +261,8 @@ void BM_RandomKeysCompactLayout(benchmark::State& state) {
 }
 
 // What the display call does in the compact layout before it shows the
-// tree: read the caller's nodes into the model, lay out, make the drawables.
+// tree: read the caller's nodes into the model, lay out, make the
+// drawables, let the model go.
 void BM_RandomKeysCompactBuild(benchmark::State& state) {
     const std::vector<KeyNode>& tree = keyTree(static_cast<int>(state.range(0)));
     benchview::useHeadless();
@@ -269,9 +270,11 @@ void BM_RandomKeysCompactBuild(benchmark::State& state) {
     for (auto _ : state) {
         const std::size_t before = benchheap::inUse().bytes;
         const auto t0 = std::chrono::steady_clock::now();
-        auto model = std::make_unique<dsview::TreeModel>();
-        dsview::readBinaryTree(tree.data(), *model);
-        auto* view = new dsview::CompactTree(*model, false);
+        auto* view = [&] {
+            dsview::TreeModel model;
+            dsview::readBinaryTree(tree.data(), model);
+            return new dsview::CompactTree(model, false);
+        }();
         const auto t1 = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
         held = benchheap::inUse().bytes - before;

@@ -19,15 +19,17 @@
 
 namespace dsview {
 
-void showListModel(const ListModel& model) {
-    model.reportBacks();
-    if (model.doubly) {
-        platform::setWindowTitle("dsview - doubly linked list");
-        runDisplayCall<DuLink>(model);
-    } else {
-        platform::setWindowTitle("dsview - singly linked list");
-        runDisplayCall<SLink>(model);
-    }
+void showListRead(const void* head, bool doubly, ListReader read) {
+    platform::setWindowTitle(doubly ? "dsview - doubly linked list" : "dsview - singly linked list");
+    bool first = true;
+    runDisplayCallWith([&](CallState&) -> std::unique_ptr<WinView> {
+        ListModel model;
+        read(head, model);
+        if (first) model.reportBacks();
+        first = false;
+        if (model.doubly) return std::make_unique<DuLink>(model);
+        return std::make_unique<SLink>(model);
+    });
 }
 
 namespace {
@@ -41,9 +43,14 @@ long long widenedWidthLimit() { return 4LL * (getmaxx() + 1); }
 // The layout the user chose with t, or else the widened levels wherever
 // they fit four screens without piling boxes, and the compact layout
 // otherwise.
-void showBinaryTreeModel(const TreeModel& model) {
+void showBinaryTreeRead(const void* root, TreeReader read) {
     platform::setWindowTitle("dsview - binary tree");
+    bool first = true;
     runDisplayCallWith([&](CallState& state) -> std::unique_ptr<WinView> {
+        TreeModel model;
+        model.reportLeftOut = first;
+        first = false;
+        read(root, model);
         if (state.treeLayout == 1) return std::make_unique<CompactTree>(model, true);
         if (state.treeLayout == 0) return std::make_unique<DsBiTree>(model, 0, true);
         auto widened = std::make_unique<DsBiTree>(model, widenedWidthLimit(), true);
@@ -53,9 +60,17 @@ void showBinaryTreeModel(const TreeModel& model) {
     });
 }
 
-void showGeneralTreeModel(const TreeModel& model) {
+// A general tree has the compact layout only: t is not one of its keys.
+void showGeneralTreeRead(const void* root, TreeReader read) {
     platform::setWindowTitle("dsview - tree");
-    runDisplayCall<CompactTree>(model, false);
+    bool first = true;
+    runDisplayCallWith([&](CallState&) -> std::unique_ptr<WinView> {
+        TreeModel model;
+        model.reportLeftOut = first;
+        first = false;
+        read(root, model);
+        return std::make_unique<CompactTree>(model, false);
+    });
 }
 
 }  // namespace dsview
@@ -65,9 +80,9 @@ void showList(const LNode* pHead) {
         std::printf("The single link list is NULL!!");
         return;
     }
-    dsview::ListModel model;
-    dsview::readList(pHead, model);
-    dsview::showListModel(model);
+    dsview::showListRead(pHead, false, [](const void* head, dsview::ListModel& model) {
+        dsview::readList(static_cast<const LNode*>(head), model);
+    });
 }
 
 void showList(const DuLNode* pHead) {
@@ -75,9 +90,9 @@ void showList(const DuLNode* pHead) {
         std::printf("The double link list is NULL!!");
         return;
     }
-    dsview::ListModel model;
-    dsview::readList(pHead, model);
-    dsview::showListModel(model);
+    dsview::showListRead(pHead, true, [](const void* head, dsview::ListModel& model) {
+        dsview::readList(static_cast<const DuLNode*>(head), model);
+    });
 }
 
 void showBiTree(const BiTNode* pRoot) {
@@ -85,10 +100,9 @@ void showBiTree(const BiTNode* pRoot) {
         std::printf("The binray tree is NULL!!\n");
         return;
     }
-    // Read once a call, so that rebuilt views do not report again.
-    dsview::TreeModel model;
-    dsview::readBiTree(pRoot, model);
-    dsview::showBinaryTreeModel(model);
+    dsview::showBinaryTreeRead(pRoot, [](const void* root, dsview::TreeModel& model) {
+        dsview::readBiTree(static_cast<const BiTNode*>(root), model);
+    });
 }
 
 namespace {

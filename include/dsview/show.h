@@ -20,11 +20,16 @@
 
 namespace dsview {
 
-// Show what a reader read, following the display protocol; each model is
-// read once a call, so what it found wrong is said once.
-void showListModel(const ListModel& model);
-void showBinaryTreeModel(const TreeModel& model);
-void showGeneralTreeModel(const TreeModel& model);
+// The display protocol over a reader: read(node, model) fills a model from
+// the caller's nodes, once for each view the call builds (the first view
+// and each rebuild), and the model goes as soon as the view is built, so a
+// picture holds nothing but its drawables. What a read finds wrong is said
+// on standard error the first time only.
+using ListReader = void (*)(const void* head, ListModel& model);
+using TreeReader = void (*)(const void* root, TreeModel& model);
+void showListRead(const void* head, bool doubly, ListReader read);
+void showBinaryTreeRead(const void* root, TreeReader read);
+void showGeneralTreeRead(const void* root, TreeReader read);
 
 }  // namespace dsview
 
@@ -36,9 +41,9 @@ void showList(const Node* head) {
                    stdout);
         return;
     }
-    dsview::ListModel model;
-    dsview::readList(head, model);
-    dsview::showListModel(model);
+    dsview::showListRead(head, dsview::kIsDoublyNode<Node>, [](const void* h, dsview::ListModel& model) {
+        dsview::readList(static_cast<const Node*>(h), model);
+    });
 }
 
 // A binary tree from its root.
@@ -48,9 +53,9 @@ void showBiTree(const Node* root) {
         std::fputs("The binray tree is NULL!!\n", stdout);
         return;
     }
-    dsview::TreeModel model;
-    dsview::readBinaryTree(root, model);
-    dsview::showBinaryTreeModel(model);
+    dsview::showBinaryTreeRead(root, [](const void* r, dsview::TreeModel& model) {
+        dsview::readBinaryTree(static_cast<const Node*>(r), model);
+    });
 }
 
 // A general tree from its root; for child-sibling nodes the root's next
@@ -61,9 +66,9 @@ void showTree(const Node* root) {
         std::fputs("The tree is NULL!!\n", stdout);
         return;
     }
-    dsview::TreeModel model;
-    dsview::readGeneralTree(root, model);
-    dsview::showGeneralTreeModel(model);
+    dsview::showGeneralTreeRead(root, [](const void* r, dsview::TreeModel& model) {
+        dsview::readGeneralTree(static_cast<const Node*>(r), model);
+    });
 }
 
 #endif

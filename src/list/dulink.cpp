@@ -10,19 +10,18 @@
 
 namespace dsview {
 
-namespace {
-
-std::unique_ptr<ListModel> readOwn(const DuLNode* head) {
-    auto model = std::make_unique<ListModel>();
-    if (head != nullptr) readList(head, *model);
-    return model;
+DuLink::DuLink(const DuLNode* head) : m_Model(nullptr) {
+    ListModel model;
+    if (head != nullptr) readList(head, model);
+    m_Model = &model;
+    GetImage();
+    m_Model = nullptr;
 }
 
-}  // namespace
-
-DuLink::DuLink(const DuLNode* head) : m_Own(readOwn(head)), m_Model(m_Own.get()) { GetImage(); }
-
-DuLink::DuLink(const ListModel& model) : m_Model(&model) { GetImage(); }
+DuLink::DuLink(const ListModel& model) : m_Model(&model) {
+    GetImage();
+    m_Model = nullptr;
+}
 
 void DuLink::GetImage() {
     const ListModel& list = *m_Model;

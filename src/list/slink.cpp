@@ -10,19 +10,18 @@
 
 namespace dsview {
 
-namespace {
-
-std::unique_ptr<ListModel> readOwn(const LNode* head) {
-    auto model = std::make_unique<ListModel>();
-    if (head != nullptr) readList(head, *model);
-    return model;
+SLink::SLink(const LNode* head) : m_Model(nullptr) {
+    ListModel model;
+    if (head != nullptr) readList(head, model);
+    m_Model = &model;
+    GetImage();
+    m_Model = nullptr;
 }
 
-}  // namespace
-
-SLink::SLink(const LNode* head) : m_Own(readOwn(head)), m_Model(m_Own.get()) { GetImage(); }
-
-SLink::SLink(const ListModel& model) : m_Model(&model) { GetImage(); }
+SLink::SLink(const ListModel& model) : m_Model(&model) {
+    GetImage();
+    m_Model = nullptr;
+}
 
 void SLink::GetImage() {
     const ListModel& list = *m_Model;

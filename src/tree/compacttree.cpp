@@ -28,7 +28,7 @@ int clampCoord(long long v) {
 
 }  // namespace
 
-CompactTree::CompactTree(const TreeModel& model, bool layoutKey) : m_Model(model), m_LayoutKey(layoutKey) {
+CompactTree::CompactTree(const TreeModel& model, bool layoutKey) : m_LayoutKey(layoutKey) {
     if (m_LayoutKey && CallState::current() != nullptr) m_pHint->AddKey("t", "Widened");
     const std::size_t n = model.size();
     if (n == 0) {

@@ -22,14 +22,18 @@ long long doubled(long long lapVal) {
 
 }  // namespace
 
-DsBiTree::DsBiTree(const BiTNode* pRoot) : m_Own(std::make_unique<TreeModel>()), m_Model(m_Own.get()) {
-    readBiTree(pRoot, *m_Own);
+DsBiTree::DsBiTree(const BiTNode* pRoot) : m_Model(nullptr) {
+    TreeModel model;
+    readBiTree(pRoot, model);
+    m_Model = &model;
     build();
+    m_Model = nullptr;
 }
 
 DsBiTree::DsBiTree(const TreeModel& model, long long widthLimit, bool layoutKey)
     : m_Model(&model), m_WidthLimit(widthLimit), m_LayoutKey(layoutKey) {
     build();
+    m_Model = nullptr;
 }
 
 void DsBiTree::build() {

@@ -5,7 +5,6 @@
 // drawn in red to where it points.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "dsview/list/listbase.h"
@@ -20,7 +19,8 @@ class DuLink : public ListBase {
 public:
     // Reads the list from pHead itself.
     explicit DuLink(const DuLNode* pHead);
-    // Draws a list already read; the model must outlive the view.
+    // Draws a list already read; the model is read while the view is
+    // built and may go once it is.
     explicit DuLink(const ListModel& model);
 
 protected:
@@ -37,7 +37,7 @@ protected:
     void DrawBadBacks(const std::vector<DsDLRect*>& boxes);
 
 private:
-    std::unique_ptr<ListModel> m_Own;
+    // Only while the view is built.
     const ListModel* m_Model;
     // Drawn without the back arrow's head, for a wrong prior at a row break.
     bool m_BackHeadOff = false;

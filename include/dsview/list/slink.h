@@ -3,8 +3,6 @@
 // mark (the null mark, or an "H" arrow when the list is circular).
 #pragma once
 
-#include <memory>
-
 #include "dsview/list/listbase.h"
 #include "dsview/list/listmodel.h"
 #include "dsview/structures.h"
@@ -17,7 +15,8 @@ class SLink : public ListBase {
 public:
     // Reads the list from pHead itself.
     explicit SLink(const LNode* pHead);
-    // Draws a list already read; the model must outlive the view.
+    // Draws a list already read; the model is read while the view is
+    // built and may go once it is.
     explicit SLink(const ListModel& model);
 
 protected:
@@ -32,7 +31,7 @@ protected:
     void SetCircle(DsSLRect* last);
 
 private:
-    std::unique_ptr<ListModel> m_Own;
+    // Only while the view is built.
     const ListModel* m_Model;
 };
 

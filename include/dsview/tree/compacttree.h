@@ -5,8 +5,6 @@
 // brings it all into view. Binary trees and general trees (forests too).
 #pragma once
 
-#include <memory>
-
 #include "dsview/tree/treemodel.h"
 #include "dsview/view/winview.h"
 
@@ -19,6 +17,7 @@ public:
     static constexpr int kGap = 8;
     static constexpr int kDrop = 30;
 
+    // The model is read while the view is built and may go once it is.
     // layoutKey: t switches to the widened-levels layout (binary trees in a
     // display call).
     CompactTree(const TreeModel& model, bool layoutKey);
@@ -30,7 +29,6 @@ public:
     long long pictureWidth() const { return m_Width; }
 
 private:
-    const TreeModel& m_Model;
     bool m_LayoutKey;
     long long m_Width = 0;
 };

@@ -33,7 +33,8 @@ public:
     // Reads the tree from pRoot and lays it all out; a null root gives the
     // text "the bitree is empty".
     explicit DsBiTree(const BiTNode* pRoot);
-    // Lays out a binary tree already read; the model must outlive the view.
+    // Lays out a binary tree already read; the model is read while the view
+    // is built and may go once it is.
     // With a widthLimit above 0 the layout stops as soon as the tree is
     // wider than that (widening never narrows it) and the view is left
     // without drawables: tooWide() tells.
@@ -91,7 +92,7 @@ private:
 
     void build();
 
-    std::unique_ptr<TreeModel> m_Own;
+    // Only while the view is built.
     const TreeModel* m_Model;
     long long m_WidthLimit = 0;
     bool m_LayoutKey = false;

@@ -25,7 +25,8 @@ public:
     static constexpr long long kCoordLimit = 1000000000LL;
 
     // A root record (level 1, no parent) for node `node` of a binary tree
-    // model, which must outlive the record.
+    // model. The model is read by setBTChild and setNRect, the steps of
+    // the layout, and must last as long as they are called.
     DsBTNode(const TreeModel* model, int node);
     // Releases the records below this one without recursing per level.
     ~DsBTNode();

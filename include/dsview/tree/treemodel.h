@@ -24,8 +24,11 @@ struct TreeModel {
     // Binary: the right child; general: the next sibling.
     std::vector<int> second;
     bool binary = true;
-    // How many links were left out.
+    // How many links were left out, and whether the reader says so on
+    // standard error (a display call reads again for each view it builds,
+    // and says it the first time only).
     int leftOut = 0;
+    bool reportLeftOut = true;
 
     std::size_t size() const { return nodes.size(); }
 };

@@ -60,7 +60,8 @@ public:
         const auto placed = m_Index.emplace(static_cast<const void*>(child), next);
         if (!placed.second) {
             ++m_Model.leftOut;
-            reportTreeLinkLeftOut(what, m_Model.labels[static_cast<std::size_t>(from)],
+            if (m_Model.reportLeftOut)
+                reportTreeLinkLeftOut(what, m_Model.labels[static_cast<std::size_t>(from)],
                                   m_Model.labels[static_cast<std::size_t>(placed.first->second)]);
             return TreeModel::kNone;
         }
