@@ -154,3 +154,66 @@ TEST_F(CompactTreeTest, ATreeNarrowerThanTheScreenComesIntoViewWhole) {
     EXPECT_EQ(right, 639 - WinView::rightMargin) << "moved the least that brings it in";
     EXPECT_EQ(view.pictureWidth(), right - left);
 }
+
+namespace {
+
+// Mirrors a tree typed in preorder: the right subtree first.
+std::string mirrored(const std::string& preorder) {
+    std::size_t pos = 0;
+    // The mirrored text of the subtree starting at pos.
+    struct Walk {
+        const std::string& in;
+        std::size_t& pos;
+        std::string run() {
+            const char ch = pos < in.size() ? in[pos++] : '#';
+            if (ch == '#') return "#";
+            const std::string left = run();
+            const std::string right = run();
+            return std::string(1, ch) + right + left;
+        }
+    } walk{preorder, pos};
+    return walk.run();
+}
+
+}  // namespace
+
+TEST_F(CompactTreeTest, ChainsAndZigzagsOnTheScreen) {
+    struct Case {
+        const char* preorder;
+        std::vector<int> centres;  // the boxes' centre x, level by level
+    } cases[] = {
+        {"ABCD#####", {319, 308, 297, 286}},   // left chain: 11 pixels a level
+        {"A#B#C#D##", {319, 330, 341, 352}},   // right chain
+        {"AB#CD####", {319, 308, 319, 308}},   // left, right, left
+        {"A#BC#D###", {319, 330, 319, 330}},   // right, left, right
+    };
+    for (const Case& c : cases) {
+        const TreeStore tree = TreeStore::preorder(c.preorder);
+        const platform::RgbImage shot = shown(tree, "t", 2);
+        for (std::size_t level = 0; level < c.centres.size(); ++level) {
+            const int top = 30 + 42 * static_cast<int>(level);
+            const int x = c.centres[level];
+            EXPECT_EQ(at(shot, x - 7, top + 6), kBlue) << c.preorder << " level " << level << ": left edge";
+            EXPECT_EQ(at(shot, x + 7, top + 6), kBlue) << c.preorder << " level " << level << ": right edge";
+            EXPECT_EQ(at(shot, x - 9, top + 6), kWhite) << c.preorder << " level " << level;
+        }
+    }
+}
+
+TEST_F(CompactTreeTest, AMirrorPairIsDrawnAsMirrorImages) {
+    // Outlines and lines (blue) mirror about the root's centre, x = 319;
+    // the letters (green) are not compared, for they read the same way.
+    for (const char* preorder : {"ABD##E#F##C#G##", "ABDH###E#IJ####C#FK##L##", "ABC#D##E##F#G#HI###"}) {
+        const platform::RgbImage a = shown(TreeStore::preorder(preorder), "t", 2);
+        const platform::RgbImage b = shown(TreeStore::preorder(mirrored(preorder)), "t", 2);
+        int blue = 0, unmatched = 0;
+        for (int y = 0; y < 460; ++y)
+            for (int x = 0; x <= 638; ++x) {
+                if (at(a, x, y) != kBlue) continue;
+                ++blue;
+                if (at(b, 638 - x, y) != kBlue) ++unmatched;
+            }
+        EXPECT_GT(blue, 100) << preorder;
+        EXPECT_EQ(unmatched, 0) << preorder << " mirrored " << mirrored(preorder);
+    }
+}
