@@ -41,7 +41,16 @@ shot circular "" 1 '9 3\n' "$bin/josephus"
 if [ -x "$bin/bitree" ]; then
   shot binary-tree "" 1 'ABD##E##CF###\n' "$bin/bitree"
   shot binary-tree-wide "" 1 'ABDH##I##EJ##K##CFL##M##GN##O##\n' "$bin/bitree"
+  shot binary-tree-compact "t" 2 'ABDH##I##EJ##K##CFL##M##GN##O##\n' "$bin/bitree"
 fi
+# The learner's own records.
+shot textbook-list "" 1 '3 1 4 1 5 -1\n' "$bin/textbook"
+shot wrong-prior "" 2 '3 1 4 1 5 -1\n' "$bin/textbook"
+shot value-type "" 1 'Li 88 Wang 95 Zhang 72 Chen 95.5 Zhao 60.25\n' "$bin/valuetype"
+shot cstree "" 1 'A(B(E,F),C,D(G)) H(I,J)\n' "$bin/cstree"
+keys40="37 74 10 47 84 20 57 94 30 67 3 40 77 13 50 87 23 60 97 33 70 6 43 80 16 53 90 26 63 100 36 73 9 46 83 19 56 93 29 66 -1\n"
+shot search-tree-widened "Esc Esc" 3 "$keys40" "$bin/leetcode"
+shot search-tree-compact "Esc Esc t" 4 "$keys40" "$bin/leetcode"
 graph="$(cat examples/graph/network.txt)\n"
 shot graph-matrix "" 1 "$graph" "$bin/dsgraph" --matrix
 shot graph-adjacency-list "" 1 "$graph" "$bin/dsgraph" --adjlist

@@ -11,17 +11,78 @@
 #include "dsview/list/dulink.h"
 #include "dsview/list/slink.h"
 #include "dsview/platform/platform.h"
+#include "dsview/platform/graphics.h"
+#include "dsview/tree/bitreereader.h"
+#include "dsview/tree/compacttree.h"
 #include "dsview/tree/dsbitree.h"
-#include "dsview/tree/treeshape.h"
 #include "dsview/view/showview.h"
+
+namespace dsview {
+
+void showListRead(const void* head, bool doubly, ListReader read) {
+    platform::setWindowTitle(doubly ? "dsview - doubly linked list" : "dsview - singly linked list");
+    bool first = true;
+    runDisplayCallWith([&](CallState&) -> std::unique_ptr<WinView> {
+        ListModel model;
+        read(head, model);
+        if (first) model.reportBacks();
+        first = false;
+        if (model.doubly) return std::make_unique<DuLink>(model);
+        return std::make_unique<SLink>(model);
+    });
+}
+
+namespace {
+
+// Four screens: wider than that, the widened levels read worse than the
+// compact layout.
+long long widenedWidthLimit() { return 4LL * (getmaxx() + 1); }
+
+}  // namespace
+
+// The layout the user chose with t, or else the widened levels wherever
+// they fit four screens without piling boxes, and the compact layout
+// otherwise.
+void showBinaryTreeRead(const void* root, TreeReader read) {
+    platform::setWindowTitle("dsview - binary tree");
+    bool first = true;
+    runDisplayCallWith([&](CallState& state) -> std::unique_ptr<WinView> {
+        TreeModel model;
+        model.reportLeftOut = first;
+        first = false;
+        read(root, model);
+        if (state.treeLayout == 1) return std::make_unique<CompactTree>(model, true);
+        if (state.treeLayout == 0) return std::make_unique<DsBiTree>(model, 0, true);
+        auto widened = std::make_unique<DsBiTree>(model, widenedWidthLimit(), true);
+        if (!widened->tooWide()) return widened;
+        widened.reset();
+        return std::make_unique<CompactTree>(model, true);
+    });
+}
+
+// A general tree has the compact layout only: t is not one of its keys.
+void showGeneralTreeRead(const void* root, TreeReader read) {
+    platform::setWindowTitle("dsview - tree");
+    bool first = true;
+    runDisplayCallWith([&](CallState&) -> std::unique_ptr<WinView> {
+        TreeModel model;
+        model.reportLeftOut = first;
+        first = false;
+        read(root, model);
+        return std::make_unique<CompactTree>(model, false);
+    });
+}
+
+}  // namespace dsview
 
 void showList(const LNode* pHead) {
     if (pHead == nullptr) {
         std::printf("The single link list is NULL!!");
         return;
     }
-    dsview::platform::setWindowTitle("dsview - singly linked list");
-    dsview::runDisplayCall<dsview::SLink>(pHead);
+    dsview::showListRead(pHead, false, [](const void* head, dsview::ListModel& model) {
+        dsview::readList(static_cast<const LNode*>(head), model);
+    });
 }
 
 void showList(const DuLNode* pHead) {
@@ -29,8 +90,9 @@ void showList(const DuLNode* pHead) {
         std::printf("The double link list is NULL!!");
         return;
     }
-    dsview::platform::setWindowTitle("dsview - doubly linked list");
-    dsview::runDisplayCall<dsview::DuLink>(pHead);
+    dsview::showListRead(pHead, true, [](const void* head, dsview::ListModel& model) {
+        dsview::readList(static_cast<const DuLNode*>(head), model);
+    });
 }
 
 void showBiTree(const BiTNode* pRoot) {
@@ -38,10 +100,9 @@ void showBiTree(const BiTNode* pRoot) {
         std::printf("The binray tree is NULL!!\n");
         return;
     }
-    dsview::platform::setWindowTitle("dsview - binary tree");
-    // Checked once a call, so that rebuilt views do not report again.
-    const dsview::TreeShape shape(pRoot);
-    dsview::runDisplayCall<dsview::DsBiTree>(shape.root());
+    dsview::showBinaryTreeRead(pRoot, [](const void* root, dsview::TreeModel& model) {
+        dsview::readBiTree(static_cast<const BiTNode*>(root), model);
+    });
 }
 
 namespace {

@@ -1,4 +1,4 @@
-#include "dsview/tree/treeshape.h"
+#include "dsview/tree/bitreereader.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +19,12 @@ struct Nodes {
                     {'D', nullptr, nullptr}};
 };
 
-// Preorder of a tree with '#' for an empty child.
-std::string preorder(const BiTNode* t, int depth = 0) {
-    if (t == nullptr) return "#";
+// Preorder of the model's tree with '#' for an empty child.
+std::string preorder(const TreeModel& m, int i = 0, int depth = 0) {
+    if (i < 0) return "#";
     if (depth > 10) return "!";  // a cycle would go on for ever
-    return std::string(1, t->data) + preorder(t->lchild, depth + 1) + preorder(t->rchild, depth + 1);
+    const std::size_t k = static_cast<std::size_t>(i);
+    return m.labels[k] + preorder(m, m.first[k], depth + 1) + preorder(m, m.second[k], depth + 1);
 }
 
 struct Case {
@@ -48,26 +49,26 @@ const Case kCases[] = {
      "ABCD#####", 1, "the right child of node 'D' is node 'B' again"},
 };
 
-class TreeShapeTest : public ::testing::TestWithParam<Case> {};
+class TreeReaderTest : public ::testing::TestWithParam<Case> {};
 
-TEST_P(TreeShapeTest, EachNodeOnceAtItsFirstLink) {
+TEST_P(TreeReaderTest, EachNodeOnceAtItsFirstLink) {
     const Case& c = GetParam();
     Nodes t;
     c.link(t);
     ::testing::internal::CaptureStderr();
-    const TreeShape shape(&t.n[0]);
+    TreeModel model;
+    readBiTree(&t.n[0], model);
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(preorder(shape.root()), c.shape);
-    EXPECT_EQ(shape.linksLeftOut(), c.leftOut);
+    EXPECT_EQ(preorder(model), c.shape);
+    EXPECT_EQ(model.leftOut, c.leftOut);
     if (*c.message) {
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
     } else {
         EXPECT_EQ(err, "");
     }
-    // A proper tree is used as it is; the caller's nodes are never changed.
-    if (c.leftOut == 0) {
-        EXPECT_EQ(shape.root(), &t.n[0]);
-    }
+    // The model keeps each node's address; the caller's nodes are never changed.
+    ASSERT_GE(model.size(), 1u);
+    EXPECT_EQ(model.nodes[0], &t.n[0]);
     Nodes fresh;
     c.link(fresh);
     for (int i = 0; i < 4; ++i) {
@@ -78,7 +79,7 @@ TEST_P(TreeShapeTest, EachNodeOnceAtItsFirstLink) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TreeShapeTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Shapes, TreeReaderTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& param) {
                              std::string name;
                              for (const char* p = param.param.name; *p; ++p)
