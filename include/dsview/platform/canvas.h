@@ -10,10 +10,25 @@ namespace platform {
 
 // Colour indices row by row, width to a row. The canvas only points at the
 // pixels; whoever made it owns them.
+//
+// A coarse canvas stands for a picture many times its size, as an overview
+// does: a pixel (x, y) of the drawing falls in the canvas pixel (cell)
+// (floor(x / scale) + originX, floor(y / scale) + originY), and a cell is
+// ink when any pixel falling in it is. Colour 0 and `paper` show as the
+// background: a line, text or polygon in them marks nothing (at scale 1 it
+// is drawn as usual), and a bar in them clears only the cells it covers
+// whole, so that a box's white inside does not wipe out the lines that end
+// at the box.
 struct Canvas {
     std::uint8_t* pixels;
     int width;
     int height;
+    int scale = 1;
+    int originX = 0;
+    int originY = 0;
+    std::uint8_t paper = 0;
+
+    bool coarse() const { return scale != 1 || originX != 0 || originY != 0; }
 };
 
 // What the graphics operations keep between calls: colours, fill and the
