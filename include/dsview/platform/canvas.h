@@ -59,5 +59,22 @@ private:
     Pen m_Pen;
 };
 
+// While it lives, the graphics operations draw coarsely (Canvas::coarse)
+// into the canvas they drew into before: a pixel (x, y) of the drawing falls
+// in (floor(x / scale) + originX, floor(y / scale) + originY), and colour
+// paper counts as background. The pen is put back when the scope ends.
+class CoarseTarget {
+public:
+    CoarseTarget(int scale, int originX, int originY, std::uint8_t paper);
+    ~CoarseTarget();
+
+    CoarseTarget(const CoarseTarget&) = delete;
+    CoarseTarget& operator=(const CoarseTarget&) = delete;
+
+private:
+    Canvas m_Saved;
+    Pen m_Pen;
+};
+
 }  // namespace platform
 }  // namespace dsview
