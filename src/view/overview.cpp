@@ -90,8 +90,9 @@ Rect Overview::Frame(Point disp, int width, int height) const {
 
 void Overview::DrawFrame(Point disp, int width, int height) const {
     const Rect f = Frame(disp, width, height);
-    // Two pixels wide, in red, which no default setting gives the picture.
-    setcolor(RED);
+    // Two pixels wide, in a colour the picture has only when the settings
+    // give it (lines are blue, texts green and the null mark red).
+    setcolor(MAGENTA);
     rectangle(f.left, f.top, f.right, f.bottom);
     rectangle(f.left - 1, f.top - 1, f.right + 1, f.bottom + 1);
 }

@@ -19,6 +19,8 @@ public:
     // at which it fits, centred in the area.
     Overview(const Rect& extent, int width, int height);
 
+    // The part of the picture shown: every drawable lies within it.
+    const Rect& Extent() const { return m_Extent; }
     int Scale() const { return m_Scale; }
     // Where the picture's top-left pixel lands on the screen.
     Point Origin() const { return m_Origin; }
