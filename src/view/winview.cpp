@@ -229,6 +229,9 @@ int WinView::Show() {
     // Before the screen is drawn, so that both start from the same pen.
     ExportView();
     SetMoveDir();
+    m_InOverview = false;
+    m_HelpShown = false;
+    m_pOverview.reset();
     m_Disp = StartingOffset();
     ShowView();
     m_pHint->Draw(m_MoveHori, m_MoveVert);

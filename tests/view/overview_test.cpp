@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "dsview/draw/dsline.h"
+#include "dsview/draw/dstext.h"
 #include "dsview/list/slink.h"
 #include "dsview/platform/canvas.h"
 #include "dsview/platform/graphics.h"
@@ -39,13 +42,13 @@ public:
     // whichever is more.
     int frameStep() { return std::max(this->m_StepVal, 4 * overview().Scale()); }
 
-    // Colour indices of the whole picture at full size, drawn from the
-    // corner of extent, as the screen would show it scrolled there.
-    std::vector<std::uint8_t> fullSize(const Rect& extent) {
-        const int w = extent.right - extent.left + 1, h = extent.bottom - extent.top + 1;
+    // Colour indices of the part area of the picture at full size, as the
+    // screen would show it scrolled to area's corner.
+    std::vector<std::uint8_t> fullSize(const Rect& area) {
+        const int w = area.right - area.left + 1, h = area.bottom - area.top + 1;
         std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h, 0);
         platform::CanvasTarget into(platform::Canvas{pixels.data(), w, h});
-        Point disp{extent.left, extent.top};
+        Point disp{area.left, area.top};
         this->srcList.forEach([](const PDsSrc& src, void* d) {
             const Point* p = static_cast<const Point*>(d);
             src->Draw(p->x, p->y);
@@ -113,14 +116,27 @@ void checkOverview(Exposed<View>& view, const std::string& moves, const std::fun
     EXPECT_TRUE((w + k - 1) / k <= 640 && (h + k - 1) / k <= 465);
     EXPECT_TRUE((w + k - 2) / (k - 1) > 640 || (h + k - 2) / (k - 1) > 465);
 
+    // The full-size picture pooled into squares of k x k, drawn a band of
+    // rows at a time so that a large picture needs little memory.
     testsupport::enterGraphics();
-    const std::vector<std::uint8_t> full = view.fullSize(e);
-    closegraph();
     const int cw = (w + k - 1) / k, ch = (h + k - 1) / k;
     std::vector<char> pooled(static_cast<std::size_t>(cw) * ch, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (ink(full[static_cast<std::size_t>(y) * w + x])) pooled[(y / k) * cw + x / k] = 1;
+    const int band = 16 * k;
+    const std::vector<std::uint8_t> blank(static_cast<std::size_t>(w), 0);
+    for (int top = 0; top < h; top += band) {
+        const int rows = std::min(band, h - top);
+        const std::vector<std::uint8_t> part =
+            view.fullSize(Rect{e.left, e.top + top, e.right, e.top + top + rows - 1});
+        for (int y = 0; y < rows; ++y) {
+            const std::uint8_t* row = part.data() + static_cast<std::size_t>(y) * w;
+            if (std::memcmp(row, blank.data(), blank.size()) == 0) continue;
+            for (int x = 0; x < w; ++x)
+                if (ink(row[x])) pooled[((top + y) / k) * cw + x / k] = 1;
+        }
+    }
+    // And the screen the view goes back to.
+    const std::vector<std::uint8_t> screen = view.fullSize(Rect{to.x, to.y, to.x + 639, to.y + 464});
+    closegraph();
 
     const int n = static_cast<int>(std::count(moves.begin(), moves.end(), ' ')) + 1;
     const auto snapshot = [&](int number) {
@@ -156,8 +172,7 @@ void checkOverview(Exposed<View>& view, const std::string& moves, const std::fun
     EXPECT_EQ(view.disp().y, to.y);
     for (int y = 0; y < 465; ++y)
         for (int x = 0; x < 640; ++x) {
-            const int px = to.x + x - e.left, py = to.y + y - e.top;
-            const int want = px >= 0 && py >= 0 && px < w && py < h ? full[static_cast<std::size_t>(py) * w + px] : 0;
+            const int want = screen[static_cast<std::size_t>(y) * 640 + x];
             ASSERT_EQ(shownAt(back, x, y), want == 0 ? WHITE : want) << x << "," << y;
         }
 }
@@ -179,6 +194,36 @@ TEST_F(OverviewTest, AListOfThreeHundredNodes) {
     Exposed<SLink> view(&nodes[0]);
     // Right cannot move the frame: the list is no wider than the screen.
     checkOverview(view, "Down Down Right", [&](Point from) { return Point{from.x, from.y + 2 * view.frameStep()}; });
+}
+
+// Shrunk fifty times, most boxes and all texts fall within one pixel of the
+// overview, where the index passes over them once the pixel is ink.
+TEST_F(OverviewTest, AListOfFiveThousandNodes) {
+    std::vector<LNode> nodes(5001);
+    nodes[0].data = 5000;
+    for (int i = 1; i <= 5000; ++i) {
+        nodes[i].data = i;
+        nodes[i - 1].next = &nodes[i];
+    }
+    nodes[5000].next = nullptr;
+    Exposed<SLink> view(&nodes[0]);
+    ASSERT_GT(view.overview().Scale(), 20);
+    checkOverview(view, "End", [&](Point) {
+        return Point{0, view.picture().bottom - 464};
+    });
+}
+
+// Texts strewn far apart, each within one overview pixel, some sharing one:
+// none may be passed over before its pixel is ink.
+TEST_F(OverviewTest, StrewnTexts) {
+    Exposed<testview::TestView> view([](SrcList& list) {
+        for (int i = 0; i < 1500; ++i)
+            list.add(new DsText((i * 7919) % 12000, (i * 104729) % 9000, i % 3 ? "x" : "--", GREEN));
+        list.add(new DsLine(0, 8990, 11990, 0, BLUE));
+    });
+    checkOverview(view, "Right Down", [&](Point from) {
+        return Point{from.x + view.frameStep(), from.y + view.frameStep()};
+    });
 }
 
 TEST_F(OverviewTest, AWideTree) {
