@@ -86,8 +86,10 @@ protected:
     void ScrollBy(int dx, int dy);
     // The screen drawn again as it stands: picture (or overview) and hint bar.
     void Redraw();
-    // Whether the overview is shown.
+    // Whether the overview is shown instead of the picture at full size;
+    // the next Redraw shows the one chosen.
     bool InOverview() const { return m_InOverview; }
+    void SetOverview(bool on) { m_InOverview = on; }
     // The offsets between which paging, dragging and the overview's frame
     // move the screen: from the picture's top-left corner to where its
     // bottom-right corner shows; 0 along an axis the picture fits.
