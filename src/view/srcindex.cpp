@@ -80,13 +80,19 @@ struct SrcIndex::Coarse {
         return q;
     }
 
-    // Whether r lies within one cell that is ink already.
+    // Whether r lies within a few cells that are all ink already: what
+    // lies inside can add no ink. Larger areas are looked into.
+    static constexpr long long kMostCells = 16;
     bool skips(const Rect& r) const {
-        const long long cx = floorDiv(static_cast<long long>(r.left) - origin.x, cell);
-        const long long cy = floorDiv(static_cast<long long>(r.top) - origin.y, cell);
-        if (cx != floorDiv(static_cast<long long>(r.right) - origin.x, cell)) return false;
-        if (cy != floorDiv(static_cast<long long>(r.bottom) - origin.y, cell)) return false;
-        return done(cx, cy, extra);
+        const long long x0 = floorDiv(static_cast<long long>(r.left) - origin.x, cell);
+        const long long y0 = floorDiv(static_cast<long long>(r.top) - origin.y, cell);
+        const long long x1 = floorDiv(static_cast<long long>(r.right) - origin.x, cell);
+        const long long y1 = floorDiv(static_cast<long long>(r.bottom) - origin.y, cell);
+        if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMostCells) return false;
+        for (long long cy = y0; cy <= y1; ++cy)
+            for (long long cx = x0; cx <= x1; ++cx)
+                if (!done(cx, cy, extra)) return false;
+        return true;
     }
 };
 

@@ -2,7 +2,7 @@
 // stands. One overview pixel stands for a square of scale x scale pixels of
 // the picture and is ink when any of them is, so every line and box stays
 // visible. It is drawn from the position index: a group of drawables that
-// falls within one overview pixel already inked is passed over whole, and a
+// falls within a few overview pixels already inked is passed over whole, and a
 // picture of millions of drawables costs about one visit a pixel.
 #pragma once
 

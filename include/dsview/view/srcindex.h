@@ -29,9 +29,10 @@ public:
     // For a picture drawn shrunk (an overview), in cells of cell x cell
     // pixels with cell (0, 0) from origin on: visits, first to last, every
     // drawable whose bounds meet area, but passes over a drawable or a
-    // whole group that lies within one cell for which done(cx, cy, extra)
-    // holds (the cell is ink already). So a picture of millions of
-    // drawables costs about one visit a cell. Allocates nothing.
+    // whole group that lies within a few cells (16 at most) for each of
+    // which done(cx, cy, extra) holds (the cell is ink already). So a
+    // picture of millions of drawables costs a few visits a cell.
+    // Allocates nothing.
     using CellDone = bool (*)(long long cx, long long cy, void* extra);
     void forEachCoarse(const SrcList& list, const Rect& area, long long cell, Point origin, CellDone done,
                        SrcList::Visitor fn, void* extra) const;
