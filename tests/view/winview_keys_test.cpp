@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dsview/dsview.h"
 #include "dsview/draw/dsline.h"
 #include "dsview/draw/dstext.h"
 #include "dsview/platform/graphics.h"
@@ -41,6 +42,14 @@ public:
 private:
     Rect m_R;
 };
+
+bool samePicture(const platform::RgbImage& a, const platform::RgbImage& b) {
+    if (a.width != b.width || a.height != b.height) return false;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        if (a.pixels[i].r != b.pixels[i].r || a.pixels[i].g != b.pixels[i].g || a.pixels[i].b != b.pixels[i].b)
+            return false;
+    return true;
+}
 
 // One drawable spanning r; every draw logs its offset.
 TestView spanning(const Rect& r, std::vector<Point>* log) {
@@ -94,24 +103,48 @@ TEST_F(WinViewKeysTest, PagingKeys) {
     }
 }
 
-// What a page shows: the rows just below the last screen's.
-TEST_F(WinViewKeysTest, APageDownShowsTheNextRowsOfThePicture) {
+// What each paging key shows: PgDn the rows just below the last screen's,
+// End the last row just above the hint bar, PgUp the screen above, Home
+// the first screen again.
+TEST_F(WinViewKeysTest, EachPagingKeyShowsItsPartOfThePicture) {
     TestView view([](SrcList& list) {
-        list.add(new DsLine(0, 464, 639, 464, RED));   // the last row above the bar
+        list.add(new DsLine(0, 464, 639, 464, RED));    // the last row above the bar
         list.add(new DsLine(0, 465, 639, 465, GREEN));  // under the bar, then the next page's first
-        list.add(new DsLine(0, 2000, 639, 2000, RED));
+        list.add(new DsLine(0, 1071, 639, 1071, CYAN));  // the first row after PgUp from the end
+        list.add(new DsLine(0, 2000, 639, 2000, RED));  // the picture's last row
     });
     const std::string dir = testsupport::makeTempDir();
-    testsupport::useHeadless("PgDn End", dir);
+    testsupport::useHeadless("PgDn End PgUp Home", dir);
     EXPECT_EQ(view.Show(), 0);
     const auto first = testsupport::loadPng(dir + "/0001.png");
     const auto paged = testsupport::loadPng(dir + "/0002.png");
     const auto last = testsupport::loadPng(dir + "/0003.png");
+    const auto up = testsupport::loadPng(dir + "/0004.png");
+    const auto home = testsupport::loadPng(dir + "/0005.png");
     EXPECT_EQ(testsupport::paletteIndexOf(first.at(100, 464)), RED);
     EXPECT_EQ(testsupport::paletteIndexOf(paged.at(100, 0)), GREEN);
     EXPECT_EQ(testsupport::paletteIndexOf(paged.at(100, 464)), WHITE);
     EXPECT_EQ(testsupport::paletteIndexOf(last.at(100, 464)), RED);
     EXPECT_EQ(testsupport::paletteIndexOf(last.at(100, 463)), WHITE);
+    EXPECT_EQ(testsupport::paletteIndexOf(up.at(100, 0)), CYAN);
+    EXPECT_EQ(testsupport::paletteIndexOf(up.at(100, 1)), WHITE);
+    EXPECT_TRUE(samePicture(home, first));
+}
+
+// The settings dialog over a list scrolled down a page and back one step:
+// the rebuilt list's first screen is the screen as it stood.
+TEST_F(WinViewKeysTest, TheListAfterTheDialogShowsTheSameScreen) {
+    std::vector<LNode> nodes(200);
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        nodes[i] = LNode{static_cast<int>(i * 3), i + 1 < nodes.size() ? &nodes[i + 1] : nullptr};
+    const std::string dir = testsupport::makeTempDir();
+    testsupport::useHeadless("PgDn Up o Esc Esc", dir);
+    showList(&nodes[0]);
+    const auto before = testsupport::loadPng(dir + "/0003.png");  // when o was read
+    const auto after = testsupport::loadPng(dir + "/0005.png");   // the rebuilt view
+    const auto start = testsupport::loadPng(dir + "/0001.png");
+    EXPECT_TRUE(samePicture(after, before));
+    EXPECT_FALSE(samePicture(after, start));
 }
 
 // The picture follows the mouse, no farther than paging goes; an offset the
