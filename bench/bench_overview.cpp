@@ -39,7 +39,7 @@ public:
         dsview::clearviewport();
         {
             dsview::platform::CoarseTarget shrunk(ov.Scale(), ov.Origin().x, ov.Origin().y,
-                                                 static_cast<std::uint8_t>(this->m_BkClr & 15));
+                                                  static_cast<std::uint8_t>(this->m_BkClr & 15));
             Point disp{ov.Extent().left, ov.Extent().top};
             this->srcList.forEach(
                 [](const dsview::PDsSrc& src, void* extra) {
@@ -63,8 +63,10 @@ void overview(benchmark::State& state, const Node* first, std::size_t nodes, boo
     view.prepare();
     view.frame();  // the overview's layout, once
     for (auto _ : state) {
-        if (all) view.frameAll();
-        else view.frame();
+        if (all)
+            view.frameAll();
+        else
+            view.frame();
         benchmark::ClobberMemory();
     }
     dsview::closegraph();

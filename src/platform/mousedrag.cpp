@@ -15,7 +15,9 @@ void MouseDrag::press(int x, int y) {
     restY_ = 0;
 }
 
-void MouseDrag::release() { held_ = false; }
+void MouseDrag::release() {
+    held_ = false;
+}
 
 bool MouseDrag::move(int x, int y, double scale, Key& key) {
     if (!held_ || !(scale > 0) || !std::isfinite(scale)) return false;

@@ -20,7 +20,9 @@ i64 floorDiv(i64 a, i64 b) {
     if (a % b != 0 && a < 0) --q;
     return q;
 }
-i64 ceilDiv(i64 a, i64 b) { return -floorDiv(-a, b); }
+i64 ceilDiv(i64 a, i64 b) {
+    return -floorDiv(-a, b);
+}
 
 i128 floorDiv(i128 a, i128 b) {
     i128 q = a / b;
@@ -28,7 +30,9 @@ i128 floorDiv(i128 a, i128 b) {
     return q;
 }
 
-bool isPaper(const Canvas& cv, std::uint8_t c) { return c == 0 || c == cv.paper; }
+bool isPaper(const Canvas& cv, std::uint8_t c) {
+    return c == 0 || c == cv.paper;
+}
 
 // The cells of the canvas, in cell coordinates (before the origin).
 struct CellRange {
@@ -56,10 +60,13 @@ void cellColumn(const Canvas& cv, i64 x, i64 y1, i64 y2, std::uint8_t c) {
     if (x < r.fromX || x > r.toX) return;
     y1 = std::max(y1, r.fromY);
     y2 = std::min(y2, r.toY);
-    for (i64 y = y1; y <= y2; ++y) cv.pixels[(y + cv.originY) * cv.width + x + cv.originX] = c;
+    for (i64 y = y1; y <= y2; ++y)
+        cv.pixels[(y + cv.originY) * cv.width + x + cv.originX] = c;
 }
 
-void mark(const Canvas& cv, i64 x, i64 y, std::uint8_t c) { cellRow(cv, x, x, y, c); }
+void mark(const Canvas& cv, i64 x, i64 y, std::uint8_t c) {
+    cellRow(cv, x, x, y, c);
+}
 
 }  // namespace
 
@@ -96,7 +103,8 @@ void coarseLine(const Canvas& cv, i64 x1, i64 y1, i64 x2, i64 y2, std::uint8_t c
     const i64 du = u2 - u1;
     const i64 dv = v2 - v1;
     const auto v = [&](i64 u) {
-        return v1 + static_cast<i64>(floorDiv(static_cast<i128>(2 * dv) * (u - u1) + du, static_cast<i128>(2 * du)));
+        return v1 + static_cast<i64>(
+                        floorDiv(static_cast<i128>(2 * dv) * (u - u1) + du, static_cast<i128>(2 * du)));
     };
     const i64 uFrom = std::max(floorDiv(u1, k), xMajor ? r.fromX : r.fromY);
     const i64 uTo = std::min(floorDiv(u2, k), xMajor ? r.toX : r.toY);
@@ -105,8 +113,10 @@ void coarseLine(const Canvas& cv, i64 x1, i64 y1, i64 x2, i64 y2, std::uint8_t c
         const i64 b = std::min(u2, cu * k + k - 1);
         const i64 va = v(a), vb = v(b);
         const i64 c1 = floorDiv(std::min(va, vb), k), c2 = floorDiv(std::max(va, vb), k);
-        if (xMajor) cellColumn(cv, cu, c1, c2, c);
-        else cellRow(cv, c1, c2, cu, c);
+        if (xMajor)
+            cellColumn(cv, cu, c1, c2, c);
+        else
+            cellRow(cv, c1, c2, cu, c);
     }
 }
 
@@ -130,7 +140,8 @@ void coarseFillRect(const Canvas& cv, i64 x1, i64 y1, i64 x2, i64 y2, std::uint8
     const CellRange r = onCanvas(cv);
     ct = std::max(ct, r.fromY);
     cb = std::min(cb, r.toY);
-    for (i64 y = ct; y <= cb; ++y) cellRow(cv, cl, cr, y, c);
+    for (i64 y = ct; y <= cb; ++y)
+        cellRow(cv, cl, cr, y, c);
 }
 
 namespace {
@@ -241,7 +252,8 @@ void coarseText(const Canvas& cv, int x, int y, const char* text, std::uint8_t c
     if (static_cast<i64>(y) + kGlyphHeight - 1 < r.fromY * k || y > r.toY * k + k - 1) return;
     i64 cx = x;
     const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
-    for (; *s && cx + kGlyphWidth - 1 < left; ++s) cx += kGlyphWidth;
+    for (; *s && cx + kGlyphWidth - 1 < left; ++s)
+        cx += kGlyphWidth;
     for (; *s && cx <= right; ++s, cx += kGlyphWidth) {
         const std::uint8_t* bits = glyphBits(*s);
         for (int row = 0; row < kGlyphHeight; ++row) {

@@ -17,11 +17,15 @@ long long floorDiv(long long a, long long b) {
     return q;
 }
 
-long long ceilDiv(long long a, long long b) { return -floorDiv(-a, b); }
+long long ceilDiv(long long a, long long b) {
+    return -floorDiv(-a, b);
+}
 
 // Screen coordinates far beyond the screen are cut to this, which the
 // graphics operations still clip cheaply.
-int onScreenish(long long v) { return static_cast<int>(std::clamp<long long>(v, -(1LL << 20), 1LL << 20)); }
+int onScreenish(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, -(1LL << 20), 1LL << 20));
+}
 
 struct Pass {
     Point disp;
@@ -35,7 +39,8 @@ bool cellInked(long long cx, long long cy, void* extra) {
     const long long x = pass->origin.x + cx;
     const long long y = pass->origin.y + cy;
     // Nothing can be drawn off the screen anyway.
-    if (x < 0 || y < 0 || x >= platform::Framebuffer::kWidth || y >= platform::Framebuffer::kHeight) return true;
+    if (x < 0 || y < 0 || x >= platform::Framebuffer::kWidth || y >= platform::Framebuffer::kHeight)
+        return true;
     const int c = pass->screen->index(static_cast<int>(x), static_cast<int>(y));
     return c != 0 && c != pass->paper;
 }

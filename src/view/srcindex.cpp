@@ -113,8 +113,8 @@ void SrcIndex::visitCoarse(const SrcList& list, std::size_t level, std::size_t g
         if (meets(below[g], c.area) && !c.skips(below[g])) visitCoarse(list, level - 1, g, c);
 }
 
-void SrcIndex::forEachCoarse(const SrcList& list, const Rect& area, long long cell, Point origin, CellDone done,
-                             SrcList::Visitor fn, void* extra) const {
+void SrcIndex::forEachCoarse(const SrcList& list, const Rect& area, long long cell, Point origin,
+                             CellDone done, SrcList::Visitor fn, void* extra) const {
     if (m_Levels.empty() || cell < 1) return;
     const Coarse c{area, cell, origin, done, fn, extra};
     const std::size_t top = m_Levels.size() - 1;

@@ -309,23 +309,56 @@ void WinView::WindowKey(int ch, int scan) {
         const long long page = std::max<long long>(rows, 32 * k);
         const int x = m_Disp.x, y = m_Disp.y;
         switch (scan) {
-        case SCAN_UP:
-            MoveTo(Point{x, toward(y, -step, range.top, range.bottom)});
-            break;
+            case SCAN_UP:
+                MoveTo(Point{x, toward(y, -step, range.top, range.bottom)});
+                break;
+            case SCAN_DOWN:
+                MoveTo(Point{x, toward(y, step, range.top, range.bottom)});
+                break;
+            case SCAN_LEFT:
+                MoveTo(Point{toward(x, -step, range.left, range.right), y});
+                break;
+            case SCAN_RIGHT:
+                MoveTo(Point{toward(x, step, range.left, range.right), y});
+                break;
+            case SCAN_PGUP:
+                MoveTo(Point{x, toward(y, -page, range.top, range.bottom)});
+                break;
+            case SCAN_PGDN:
+                MoveTo(Point{x, toward(y, page, range.top, range.bottom)});
+                break;
+            case SCAN_HOME:
+                MoveTo(Point{range.left, range.top});
+                break;
+            case SCAN_END:
+                MoveTo(Point{range.right, range.bottom});
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    switch (scan) {
         case SCAN_DOWN:
-            MoveTo(Point{x, toward(y, step, range.top, range.bottom)});
+            if (m_MoveVert > 0 && m_Disp.y + m_MaxY - m_HintHei < m_SrcInfo.bottom) ScrollBy(0, m_StepVal);
+            break;
+        case SCAN_UP:
+            if (m_MoveVert > 0 && m_Disp.y > 0) ScrollBy(0, -m_StepVal);
             break;
         case SCAN_LEFT:
-            MoveTo(Point{toward(x, -step, range.left, range.right), y});
+            if (m_MoveHori > 0 && m_Disp.x > m_SrcInfo.left) ScrollBy(-m_StepVal, 0);
             break;
         case SCAN_RIGHT:
-            MoveTo(Point{toward(x, step, range.left, range.right), y});
-            break;
-        case SCAN_PGUP:
-            MoveTo(Point{x, toward(y, -page, range.top, range.bottom)});
+            // The offset itself is compared with the right edge, so the
+            // picture scrolls until its right end has passed the left side.
+            if (m_MoveHori > 0 && m_Disp.x < m_SrcInfo.right) ScrollBy(m_StepVal, 0);
             break;
         case SCAN_PGDN:
-            MoveTo(Point{x, toward(y, page, range.top, range.bottom)});
+            // A whole screen, but no farther than where the bottom shows.
+            if (m_Disp.y < range.bottom) MoveTo(Point{m_Disp.x, std::min(m_Disp.y + rows, range.bottom)});
+            break;
+        case SCAN_PGUP:
+            if (m_Disp.y > range.top) MoveTo(Point{m_Disp.x, std::max(m_Disp.y - rows, range.top)});
             break;
         case SCAN_HOME:
             MoveTo(Point{range.left, range.top});
@@ -335,39 +368,6 @@ void WinView::WindowKey(int ch, int scan) {
             break;
         default:
             break;
-        }
-        return;
-    }
-    switch (scan) {
-    case SCAN_DOWN:
-        if (m_MoveVert > 0 && m_Disp.y + m_MaxY - m_HintHei < m_SrcInfo.bottom) ScrollBy(0, m_StepVal);
-        break;
-    case SCAN_UP:
-        if (m_MoveVert > 0 && m_Disp.y > 0) ScrollBy(0, -m_StepVal);
-        break;
-    case SCAN_LEFT:
-        if (m_MoveHori > 0 && m_Disp.x > m_SrcInfo.left) ScrollBy(-m_StepVal, 0);
-        break;
-    case SCAN_RIGHT:
-        // The offset itself is compared with the right edge, so the
-        // picture scrolls until its right end has passed the left side.
-        if (m_MoveHori > 0 && m_Disp.x < m_SrcInfo.right) ScrollBy(m_StepVal, 0);
-        break;
-    case SCAN_PGDN:
-        // A whole screen, but no farther than where the bottom shows.
-        if (m_Disp.y < range.bottom) MoveTo(Point{m_Disp.x, std::min(m_Disp.y + rows, range.bottom)});
-        break;
-    case SCAN_PGUP:
-        if (m_Disp.y > range.top) MoveTo(Point{m_Disp.x, std::max(m_Disp.y - rows, range.top)});
-        break;
-    case SCAN_HOME:
-        MoveTo(Point{range.left, range.top});
-        break;
-    case SCAN_END:
-        MoveTo(Point{range.right, range.bottom});
-        break;
-    default:
-        break;
     }
 }
 

@@ -20,8 +20,10 @@ namespace {
 
 // A ring of n vertices, each joined to the next.
 MatrixGraph ring(int n) {
-    std::vector<std::vector<int>> m(static_cast<std::size_t>(n), std::vector<int>(static_cast<std::size_t>(n)));
-    for (int i = 0; i < n; ++i) m[i][(i + 1) % n] = m[(i + 1) % n][i] = 1;
+    std::vector<std::vector<int>> m(static_cast<std::size_t>(n),
+                                    std::vector<int>(static_cast<std::size_t>(n)));
+    for (int i = 0; i < n; ++i)
+        m[i][(i + 1) % n] = m[(i + 1) % n][i] = 1;
     return MatrixGraph(UDG, m);
 }
 
@@ -71,7 +73,8 @@ TEST_F(GraphOpeningTest, ThirtySixVerticesOpenAtVertexZero) {
     EXPECT_EQ(shownAt(first, 320, 56), BLUE);
     int label = 0;
     for (int y = 46; y <= 54; ++y)
-        for (int x = 305; x <= 335; ++x) label += shownAt(first, x, y) == GREEN;
+        for (int x = 305; x <= 335; ++x)
+            label += shownAt(first, x, y) == GREEN;
     EXPECT_GT(label, 10);
     for (int v : {1, 35}) {
         const Point c = view.centres()[static_cast<std::size_t>(v)];

@@ -79,8 +79,10 @@ std::string cellsText(const std::vector<std::uint8_t>& cells) {
 void expectSameInk(const Grid& g, const Drawing& draw, const char* what) {
     const Both both = drawBoth(g, draw);
     std::vector<std::uint8_t> a = both.coarse, b = both.pooled;
-    for (auto& c : a) c = c != 0;
-    for (auto& c : b) c = c != 0;
+    for (auto& c : a)
+        c = c != 0;
+    for (auto& c : b)
+        c = c != 0;
     EXPECT_EQ(cellsText(a), cellsText(b)) << what << " at scale " << g.scale << ", origin " << g.originX
                                           << "," << g.originY << "\n(coarse first, pooled second)";
 }
@@ -110,24 +112,30 @@ TEST_F(CoarseCanvasTest, EachOperationMarksTheCellsItsPixelsFallIn) {
         {"steep", [&](int dx, int dy) { line(30 * k - dx, -7 * k - dy, 22 * k + 1 - dx, 33 * k - dy); }},
         {"diagonal", [&](int dx, int dy) { line(-dx, -dy, 29 * k - dx, 29 * k - dy); }},
         {"from far away",
-         [&](int dx, int dy) { line(-1000000 - dx, -1000000 + 3 * k - dy, 1000000 - dx, 1000000 + 3 * k - dy); }},
+         [&](int dx, int dy) {
+             line(-1000000 - dx, -1000000 + 3 * k - dy, 1000000 - dx, 1000000 + 3 * k - dy);
+         }},
         {"rectangle",
          [&](int dx, int dy) { rectangle(4 * k + 2 - dx, 5 * k + 1 - dy, 15 * k + 3 - dx, 12 * k - dy); }},
         {"bar", [&](int dx, int dy) { bar(-3 - dx, 20 * k + 1 - dy, 9 * k - 2 - dx, 31 * k - dy); }},
         {"bar3d",
-         [&](int dx, int dy) { bar3d(20 * k + 3 - dx, 15 * k - dy, 33 * k + 1 - dx, 25 * k + 2 - dy, 3, 1); }},
+         [&](int dx, int dy) {
+             bar3d(20 * k + 3 - dx, 15 * k - dy, 33 * k + 1 - dx, 25 * k + 2 - dy, 3, 1);
+         }},
         {"arrow head",
          [&](int dx, int dy) {
-             const int p[] = {10 * k - dx, 10 * k - dy, 10 * k + 12 - dx, 10 * k + 4 - dy,
-                              10 * k - dx,  10 * k + 9 - dy, 10 * k + 3 - dx, 10 * k + 4 - dy};
+             const int p[] = {10 * k - dx, 10 * k - dy,     10 * k + 12 - dx, 10 * k + 4 - dy,
+                              10 * k - dx, 10 * k + 9 - dy, 10 * k + 3 - dx,  10 * k + 4 - dy};
              fillpoly(4, p);
          }},
         {"large triangle",
          [&](int dx, int dy) {
-             const int p[] = {-10 * k - dx, 2 * k - dy, 45 * k - dx, 14 * k + 1 - dy, 12 * k - dx, 35 * k - dy};
+             const int p[] = {-10 * k - dx,    2 * k - dy,  45 * k - dx,
+                              14 * k + 1 - dy, 12 * k - dx, 35 * k - dy};
              fillpoly(3, p);
          }},
-        {"text", [&](int dx, int dy) { outtextxy(-9 - dx, 2 * k + 3 - dy, "Ag 07 wide text cut by the edge"); }},
+        {"text",
+         [&](int dx, int dy) { outtextxy(-9 - dx, 2 * k + 3 - dy, "Ag 07 wide text cut by the edge"); }},
     };
     for (const Grid& g : kGrids) {
         k = g.scale;
@@ -143,7 +151,8 @@ TEST_F(CoarseCanvasTest, EachOperationMarksTheCellsItsPixelsFallIn) {
                 << shape.name << " at scale " << g.scale << " (coarse first, pooled second)";
             EXPECT_EQ(both.coarse, both.pooled) << shape.name << ": colours";
             int ink = 0;
-            for (std::uint8_t c : both.pooled) ink += c != 0;
+            for (std::uint8_t c : both.pooled)
+                ink += c != 0;
             EXPECT_GT(ink, 0) << shape.name << " draws nothing on the grid at scale " << g.scale;
         }
     }
@@ -170,25 +179,25 @@ TEST_F(CoarseCanvasTest, RandomDrawingsHaveTheInkOfTheFullSizeOne) {
                 setcolor(op.colour);
                 setfillstyle(SOLID_FILL, 15 - op.colour);
                 switch (op.kind) {
-                case 0:
-                    line(op.a - dx, op.b - dy, op.c - dx, op.d - dy);
-                    break;
-                case 1: {
-                    // Small boxes, as lists and trees are made of.
-                    bar3d(op.a - dx, op.b - dy, op.a + 3 * k - dx, op.b + 2 * k - dy, 2, 0);
-                    break;
-                }
-                case 2: {
-                    const int p[] = {op.a - dx, op.b - dy, op.c - dx, op.d - dy, op.e - dx, op.f - dy};
-                    fillpoly(3, p);
-                    break;
-                }
-                case 3:
-                    outtextxy(op.a - dx, op.b - dy, "12 x");
-                    break;
-                default:
-                    rectangle(op.a - dx, op.b - dy, op.c - dx, op.d - dy);
-                    break;
+                    case 0:
+                        line(op.a - dx, op.b - dy, op.c - dx, op.d - dy);
+                        break;
+                    case 1: {
+                        // Small boxes, as lists and trees are made of.
+                        bar3d(op.a - dx, op.b - dy, op.a + 3 * k - dx, op.b + 2 * k - dy, 2, 0);
+                        break;
+                    }
+                    case 2: {
+                        const int p[] = {op.a - dx, op.b - dy, op.c - dx, op.d - dy, op.e - dx, op.f - dy};
+                        fillpoly(3, p);
+                        break;
+                    }
+                    case 3:
+                        outtextxy(op.a - dx, op.b - dy, "12 x");
+                        break;
+                    default:
+                        rectangle(op.a - dx, op.b - dy, op.c - dx, op.d - dy);
+                        break;
                 }
             }
         };
@@ -210,7 +219,8 @@ TEST_F(CoarseCanvasTest, BackgroundFillsClearOnlyWholeCells) {
     const Both both = drawBoth(g, drawing, WHITE);
     std::string row;
     for (int x = 0; x < 10; ++x)
-        row += static_cast<char>('0' + (both.coarse[1 * kCellsX + x] == WHITE ? 0 : both.coarse[1 * kCellsX + x]));
+        row += static_cast<char>('0' +
+                                 (both.coarse[1 * kCellsX + x] == WHITE ? 0 : both.coarse[1 * kCellsX + x]));
     // Cells 1 to 4 lie wholly in the box (x 4..19); the others keep the line.
     EXPECT_EQ(row, "1000011111");
     // A background line or text marks nothing at all.
@@ -222,7 +232,8 @@ TEST_F(CoarseCanvasTest, BackgroundFillsClearOnlyWholeCells) {
         line(0 - dx, 90 - dy, 100 - dx, 0 - dy);
     };
     const Both none = drawBoth(g, faint, WHITE);
-    for (std::uint8_t c : none.coarse) ASSERT_EQ(c, 0);
+    for (std::uint8_t c : none.coarse)
+        ASSERT_EQ(c, 0);
 }
 
 }  // namespace

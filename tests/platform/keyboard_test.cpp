@@ -66,8 +66,8 @@ TEST(KeyScript, LongRepeatsAreCounted) {
 
 // The whole script is refused, keys unchanged, with the bad token named.
 TEST(KeyScript, UnknownTokensAreNamedInTheError) {
-    const char* bad[] = {"Foo", "esc",        "ENTER",    "Right*", "Right*x", "a*-1",
-                         "ab",  "Up*1000001", "\xc3\xa9", "pgup",   "Esc*2*", "F2", "PageUp"};
+    const char* bad[] = {"Foo",        "esc",      "ENTER", "Right*", "Right*x", "a*-1",  "ab",
+                         "Up*1000001", "\xc3\xa9", "pgup",  "Esc*2*", "F2",      "PageUp"};
     for (const char* token : bad) {
         std::vector<Key> keys = {{1, 27}};
         std::string error;

@@ -46,15 +46,24 @@ TEST(MouseDrag, MovesWithTheButtonHeldAreDrags) {
     const Case cases[] = {
         {"no button, no drag", {{'m', 10, 10}, {'m', 50, 60}}, 1, ""},
         {"press, move, move", {{'p', 10, 10}, {'m', 30, 5}, {'m', 25, 5}}, 1, "(20,-5)(-5,0)"},
-        {"released: the moves after are no drag", {{'p', 0, 0}, {'m', 4, 4}, {'r', 0, 0}, {'m', 9, 9}}, 1, "(4,4)"},
+        {"released: the moves after are no drag",
+         {{'p', 0, 0}, {'m', 4, 4}, {'r', 0, 0}, {'m', 9, 9}},
+         1,
+         "(4,4)"},
         {"a window zoomed twice: a pixel every second one",
-         {{'p', 0, 0}, {'m', 1, 0}, {'m', 2, 0}, {'m', 3, 1}, {'m', 4, 2}}, 0.5, "(1,0)(1,1)"},
+         {{'p', 0, 0}, {'m', 1, 0}, {'m', 2, 0}, {'m', 3, 1}, {'m', 4, 2}},
+         0.5,
+         "(1,0)(1,1)"},
         {"fractions of the other sign", {{'p', 0, 0}, {'m', -1, -3}, {'m', -2, -3}}, 0.5, "(0,-1)(-1,0)"},
-        {"a second press starts afresh", {{'p', 0, 0}, {'m', 1, 0}, {'p', 100, 100}, {'m', 101, 100}}, 0.5, ""},
+        {"a second press starts afresh",
+         {{'p', 0, 0}, {'m', 1, 0}, {'p', 100, 100}, {'m', 101, 100}},
+         0.5,
+         ""},
         {"a window smaller than the picture", {{'p', 0, 0}, {'m', 3, -2}}, 2, "(6,-4)"},
         {"no scale, no drag", {{'p', 0, 0}, {'m', 30, 30}}, 0, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(drags(c.steps, c.scale), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(drags(c.steps, c.scale), c.expected) << c.name;
 }
 
 TEST(MouseDrag, ResetForgetsTheButton) {

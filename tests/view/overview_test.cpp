@@ -2,6 +2,8 @@
 // exactly where the full-size picture has ink in the square it stands for,
 // the frame stands where the screen does and moves with the cursor keys,
 // and Enter or z goes back to full size at the frame.
+#include "dsview/view/overview.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +20,6 @@
 #include "dsview/platform/canvas.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/tree/dsbitree.h"
-#include "dsview/view/overview.h"
 #include "dsview/view/winview.h"
 #include "support/test_support.h"
 #include "tree/tree_probe.h"
@@ -49,25 +50,32 @@ public:
         std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h, 0);
         platform::CanvasTarget into(platform::Canvas{pixels.data(), w, h});
         Point disp{area.left, area.top};
-        this->srcList.forEach([](const PDsSrc& src, void* d) {
-            const Point* p = static_cast<const Point*>(d);
-            src->Draw(p->x, p->y);
-        }, &disp);
+        this->srcList.forEach(
+            [](const PDsSrc& src, void* d) {
+                const Point* p = static_cast<const Point*>(d);
+                src->Draw(p->x, p->y);
+            },
+            &disp);
         return pixels;
     }
 };
 
-bool ink(int index) { return index != 0 && index != WHITE; }
+bool ink(int index) {
+    return index != 0 && index != WHITE;
+}
 
-int shownAt(const RgbImage& image, int x, int y) { return testsupport::paletteIndexOf(image.at(x, y)); }
+int shownAt(const RgbImage& image, int x, int y) {
+    return testsupport::paletteIndexOf(image.at(x, y));
+}
 
 // The bounding box of the magenta pixels above the hint bar: the frame.
 Rect redBox(const RgbImage& image) {
     Rect r{640, 480, -1, -1};
     for (int y = 0; y < 465; ++y)
         for (int x = 0; x < 640; ++x)
-            if (shownAt(image, x, y) == MAGENTA) r = Rect{std::min(r.left, x), std::min(r.top, y),
-                                                      std::max(r.right, x), std::max(r.bottom, y)};
+            if (shownAt(image, x, y) == MAGENTA)
+                r = Rect{std::min(r.left, x), std::min(r.top, y), std::max(r.right, x),
+                         std::max(r.bottom, y)};
     return r;
 }
 
@@ -193,7 +201,9 @@ TEST_F(OverviewTest, AListOfThreeHundredNodes) {
     nodes[300].next = nullptr;
     Exposed<SLink> view(&nodes[0]);
     // Right cannot move the frame: the list is no wider than the screen.
-    checkOverview(view, "Down Down Right", [&](Point from) { return Point{from.x, from.y + 2 * view.frameStep()}; });
+    checkOverview(view, "Down Down Right", [&](Point from) {
+        return Point{from.x, from.y + 2 * view.frameStep()};
+    });
 }
 
 // Shrunk fifty times, most boxes and all texts fall within one pixel of the
@@ -208,9 +218,7 @@ TEST_F(OverviewTest, AListOfFiveThousandNodes) {
     nodes[5000].next = nullptr;
     Exposed<SLink> view(&nodes[0]);
     ASSERT_GT(view.overview().Scale(), 20);
-    checkOverview(view, "End", [&](Point) {
-        return Point{0, view.picture().bottom - 464};
-    });
+    checkOverview(view, "End", [&](Point) { return Point{0, view.picture().bottom - 464}; });
 }
 
 // Texts strewn far apart, each within one overview pixel, some sharing one:

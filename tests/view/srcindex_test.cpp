@@ -337,7 +337,7 @@ private:
 
 struct CoarseWalk {
     std::vector<std::pair<long long, long long>> inked;  // cells done already
-    std::vector<std::size_t> visited;                     // in the list
+    std::vector<std::size_t> visited;                    // in the list
     const SrcList* list = nullptr;
 
     static bool done(long long cx, long long cy, void* extra) {
@@ -355,9 +355,12 @@ struct CoarseWalk {
 // cells (1..4, 0), then 64 over a block of 5 x 5 cells.
 std::vector<std::size_t> coarseVisits(const std::vector<std::pair<long long, long long>>& inked) {
     SrcList list;
-    for (int i = 0; i < 64; ++i) list.add(new Spot(Rect{i, i, i + 5, i + 5}));
-    for (int i = 0; i < 64; ++i) list.add(new Spot(Rect{100 + i * 6, 10, 105 + i * 6, 20}));
-    for (int i = 0; i < 64; ++i) list.add(new Spot(Rect{1000 + i * 7, 1000 + i * 7, 1010 + i * 7, 1010 + i * 7}));
+    for (int i = 0; i < 64; ++i)
+        list.add(new Spot(Rect{i, i, i + 5, i + 5}));
+    for (int i = 0; i < 64; ++i)
+        list.add(new Spot(Rect{100 + i * 6, 10, 105 + i * 6, 20}));
+    for (int i = 0; i < 64; ++i)
+        list.add(new Spot(Rect{1000 + i * 7, 1000 + i * 7, 1010 + i * 7, 1010 + i * 7}));
     SrcIndex index;
     index.build(list);
     CoarseWalk walk;
@@ -393,9 +396,11 @@ TEST(SrcIndexCoarse, PassesOverWhatLiesInInkedCells) {
     // inked cells only is passed over.
     std::vector<std::pair<long long, long long>> block;
     for (long long y = 10; y <= 14; ++y)
-        for (long long x = 10; x <= 14; ++x) block.push_back({x, y});
+        for (long long x = 10; x <= 14; ++x)
+            block.push_back({x, y});
     const std::vector<std::size_t> blockInked = coarseVisits(block);
-    for (std::size_t i : blockInked) EXPECT_LT(i, 128u);
+    for (std::size_t i : blockInked)
+        EXPECT_LT(i, 128u);
     EXPECT_EQ(blockInked.size(), 128u);
 }
 

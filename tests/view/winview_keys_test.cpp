@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "dsview/dsview.h"
 #include "dsview/draw/dsline.h"
 #include "dsview/draw/dstext.h"
+#include "dsview/dsview.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/platform/keyboard.h"
 #include "dsview/view/helppanel.h"
@@ -36,7 +36,8 @@ std::string shown(const std::vector<Point>& log) {
 // A probe that tells where it lies, as real drawables do.
 class BoundedProbe : public Probe {
 public:
-    BoundedProbe(const Rect& r, std::vector<Point>* log) : Probe(r.left, r.top, r.right, r.bottom, log), m_R(r) {}
+    BoundedProbe(const Rect& r, std::vector<Point>* log)
+        : Probe(r.left, r.top, r.right, r.bottom, log), m_R(r) {}
     Rect GetBounds() const override { return m_R; }
 
 private:
@@ -46,7 +47,8 @@ private:
 bool samePicture(const platform::RgbImage& a, const platform::RgbImage& b) {
     if (a.width != b.width || a.height != b.height) return false;
     for (std::size_t i = 0; i < a.pixels.size(); ++i)
-        if (a.pixels[i].r != b.pixels[i].r || a.pixels[i].g != b.pixels[i].g || a.pixels[i].b != b.pixels[i].b)
+        if (a.pixels[i].r != b.pixels[i].r || a.pixels[i].g != b.pixels[i].g ||
+            a.pixels[i].b != b.pixels[i].b)
             return false;
     return true;
 }
@@ -78,16 +80,30 @@ struct PagingCase {
 // and the far end is where the picture's last row (and column) shows at the
 // screen's last one above the bar (row 464, column 639).
 const PagingCase kPaging[] = {
-    {"down a screen at a time, stopping where the bottom shows", {0, 0, 700, 1500}, "PgDn PgDn PgDn PgDn",
+    {"down a screen at a time, stopping where the bottom shows",
+     {0, 0, 700, 1500},
+     "PgDn PgDn PgDn PgDn",
      "(0,0)(0,465)(0,930)(0,1036)"},
-    {"up again, stopping at the top", {0, 0, 700, 1500}, "End PgUp PgUp PgUp PgUp",
+    {"up again, stopping at the top",
+     {0, 0, 700, 1500},
+     "End PgUp PgUp PgUp PgUp",
      "(0,0)(61,1036)(61,571)(61,106)(61,0)"},
     {"home and end are the two corners", {0, 0, 700, 1500}, "Home End End Home", "(0,0)(61,1036)(0,0)"},
-    {"paging keeps the column", {0, 0, 2000, 1000}, "Right Right PgDn PgUp", "(0,0)(79,0)(158,0)(158,465)(158,0)"},
-    {"from a cursor step off the page grid", {0, 0, 600, 1000}, "Down PgUp PgDn PgDn", "(0,0)(0,79)(0,0)(0,465)(0,536)"},
-    {"end after the cursor keys went past it", {0, 0, 700, 600}, "Right*3 End",
+    {"paging keeps the column",
+     {0, 0, 2000, 1000},
+     "Right Right PgDn PgUp",
+     "(0,0)(79,0)(158,0)(158,465)(158,0)"},
+    {"from a cursor step off the page grid",
+     {0, 0, 600, 1000},
+     "Down PgUp PgDn PgDn",
+     "(0,0)(0,79)(0,0)(0,465)(0,536)"},
+    {"end after the cursor keys went past it",
+     {0, 0, 700, 600},
+     "Right*3 End",
      "(0,0)(79,0)(158,0)(237,0)(61,136)"},
-    {"a picture left of the screen starts at its left edge", {-300, 0, 400, 100}, "Home End PgDn",
+    {"a picture left of the screen starts at its left edge",
+     {-300, 0, 400, 100},
+     "Home End PgDn",
      "(0,0)(-300,0)(0,0)"},
     {"nothing to page in a picture that fits", {5, 5, 639, 465}, "PgDn PgUp Home End", "(0,0)"},
 };
@@ -108,10 +124,10 @@ TEST_F(WinViewKeysTest, PagingKeys) {
 // the first screen again.
 TEST_F(WinViewKeysTest, EachPagingKeyShowsItsPartOfThePicture) {
     TestView view([](SrcList& list) {
-        list.add(new DsLine(0, 464, 639, 464, RED));    // the last row above the bar
-        list.add(new DsLine(0, 465, 639, 465, GREEN));  // under the bar, then the next page's first
+        list.add(new DsLine(0, 464, 639, 464, RED));     // the last row above the bar
+        list.add(new DsLine(0, 465, 639, 465, GREEN));   // under the bar, then the next page's first
         list.add(new DsLine(0, 1071, 639, 1071, CYAN));  // the first row after PgUp from the end
-        list.add(new DsLine(0, 2000, 639, 2000, RED));  // the picture's last row
+        list.add(new DsLine(0, 2000, 639, 2000, RED));   // the picture's last row
     });
     const std::string dir = testsupport::makeTempDir();
     testsupport::useHeadless("PgDn End PgUp Home", dir);
@@ -160,11 +176,16 @@ TEST_F(WinViewKeysTest, DraggingPansThePicture) {
     };
     const DragCase cases[] = {
         {"grab and pull", {0, 0, 2000, 1500}, {drag(-100, -50), drag(30, 10)}, "(0,0)(100,50)(70,40)"},
-        {"held at the edges", {0, 0, 2000, 1500}, {drag(-5000, -5000), drag(9000, 20)}, "(0,0)(1361,1036)(0,1016)"},
+        {"held at the edges",
+         {0, 0, 2000, 1500},
+         {drag(-5000, -5000), drag(9000, 20)},
+         "(0,0)(1361,1036)(0,1016)"},
         {"at the start already", {0, 0, 2000, 1500}, {drag(40, 40)}, "(0,0)"},
         {"a picture that fits", {0, 0, 600, 400}, {drag(-40, -40)}, "(0,0)"},
-        {"past the right end by the cursor keys", {0, 0, 700, 100},
-         {right, right, drag(-30, 0), drag(30, 0)}, "(0,0)(79,0)(158,0)(128,0)"},
+        {"past the right end by the cursor keys",
+         {0, 0, 700, 100},
+         {right, right, drag(-30, 0), drag(30, 0)},
+         "(0,0)(79,0)(158,0)(128,0)"},
     };
     for (const DragCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -43,7 +43,6 @@ public:
     const std::vector<Item>& Items() const { return m_Items; }
 
 private:
-
     Rect hintRect;
     int nCommandY;  // top of every text in the bar
     int nBkClr;
