@@ -197,6 +197,38 @@ TEST_F(WinViewKeysTest, DraggingPansThePicture) {
     }
 }
 
+// In the overview the keys move the frame: a cursor key by a screen's step
+// or four overview pixels, whichever is more, a page by a screen or 32
+// overview pixels; the mouse drags the frame along. Here the overview's
+// scale is 101 (64 001 pixels onto 640), so the steps are 404 and 3 232.
+TEST_F(WinViewKeysTest, InTheOverviewTheKeysMoveTheFrame) {
+    const auto drag = [](int dx, int dy) { return Key{SCAN_DRAG, 0, dx, dy}; };
+    const Key z{44, 'z'}, enter{SCAN_ENTER, 13}, up{SCAN_UP, 0}, down{SCAN_DOWN, 0}, right{SCAN_RIGHT, 0};
+    const Key pgdn{SCAN_PGDN, 0}, home{SCAN_HOME, 0}, end{SCAN_END, 0};
+    struct FrameCase {
+        const char* name;
+        std::vector<Key> keys;
+        Point at;
+    };
+    const FrameCase cases[] = {
+        {"a step down", {z, down, enter}, {0, 404}},
+        {"a step right and a page down", {z, right, pgdn, enter}, {404, 3232}},
+        {"to the far end", {z, end, enter}, {63361, 46036}},
+        {"home again, and no farther up", {z, end, home, up, enter}, {0, 0}},
+        {"z goes back as Enter does", {z, down, z}, {0, 404}},
+        {"dragged along with the mouse", {z, drag(10, 5), enter}, {1010, 505}},
+        {"dragged past the start", {z, drag(-10, -5), enter}, {0, 0}},
+    };
+    for (const FrameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Point> log;
+        TestView view = spanning(Rect{0, 0, 64000, 46500}, &log);
+        testsupport::useHeadlessKeys(c.keys);
+        EXPECT_EQ(view.Show(), 0);
+        EXPECT_EQ(shown({view.disp()}), shown({c.at}));
+    }
+}
+
 // ---- the help panel -------------------------------------------------------
 
 class KeyedTestView : public TestView {
