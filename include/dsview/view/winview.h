@@ -35,6 +35,10 @@ public:
     // the settings dialog or a key that switched the picture (the caller
     // then rebuilds the view). Graphics mode is off when it returns. When
     // pictures are exported, the whole picture is written first.
+    //
+    // The first screen stands where the call's state kept it when the
+    // settings dialog opened (brought back if the new picture no longer
+    // reaches there), else where OpeningFocus asks, else at offset (0, 0).
     int Show();
 
     // What a view's own key did.
