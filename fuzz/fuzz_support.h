@@ -96,14 +96,23 @@ inline void settingsFrom(Reader& in) {
     }
 }
 
-// The keys a user can press in a view or the dialog, and a few it ignores.
+// The keys a user can press in a view or the dialog, and a few it ignores;
+// the paging keys, the overview, the help and drags of the mouse come last,
+// so that the bytes of the first 24 keys keep their meaning in the seeds.
 inline platform::Key keyFrom(unsigned char b) {
     static const platform::Key kKeys[] = {
         {1, 27},   {28, 13},  {15, 9},   {14, 8},   {72, 0},   {80, 0},   {75, 0},  {77, 0},
         {24, 'o'}, {11, '0'}, {2, '1'},  {3, '2'},  {4, '3'},  {5, '4'},  {6, '5'}, {7, '6'},
         {8, '7'},  {9, '8'},  {10, '9'}, {57, ' '}, {30, 'a'}, {24, 'O'}, {71, 0},  {1, 0},
+        {73, 0},   {81, 0},   {79, 0},   {59, 0},   {44, 'z'}, {35, 'h'}, {255, 0}, {255, 0},
     };
-    return kKeys[b % (sizeof kKeys / sizeof kKeys[0])];
+    platform::Key key = kKeys[b % (sizeof kKeys / sizeof kKeys[0])];
+    if (key.scan == 255) {
+        // A drag of up to 80 picture pixels either way.
+        key.dx = static_cast<int>((b * 7u) % 161u) - 80;
+        key.dy = static_cast<int>((b * 13u) % 161u) - 80;
+    }
+    return key;
 }
 
 // At most maxKeys keys from the input; once they are used up every read

@@ -57,3 +57,11 @@ shot graph-adjacency-list "" 1 "$graph" "$bin/dsgraph" --adjlist
 shot graph-orthogonal-list "" 1 "$graph" "$bin/dsgraph" --orthogonal
 shot graph-multilist "" 1 "UDN 6 8\n1 2 3 4 5 6\n0 1 4\n0 2 7\n1 3 2\n2 3 5\n3 4 9\n4 5 1\n5 0 8\n1 4 6\n" \
   "$bin/dsgraph" --multilist
+# Big structures: a ring of 36 vertices opens at vertex 0; the overview (z)
+# of it and of a list of 300 numbers, its frame moved down three steps; the
+# key list (F1).
+ring="UDG 36 37\n$(seq 0 35 | tr '\n' ' ')\n$(for i in $(seq 0 35); do echo "$i $(((i + 1) % 36))"; done)\n0 18\n"
+shot graph-ring-first-screen "" 1 "$ring" "$bin/dsgraph" --matrix
+shot overview-graph "z" 2 "$ring" "$bin/dsgraph" --matrix
+shot overview-list "z Down Down Down" 5 "$(seq 1 300 | tr '\n' ' ') -1\n0 0\n" "$bin/dslist"
+shot help-panel "F1" 2 '5 10 15 -1\n10 15\n' "$bin/dslist"

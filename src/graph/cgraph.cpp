@@ -59,6 +59,12 @@ CGraph::CGraph(CGraphInfo* pInfo, SkippedArcs* skipped)
 
 CGraph::~CGraph() = default;
 
+bool CGraph::OpeningFocus(Point& focus) const {
+    if (NodeCenter.empty()) return false;
+    focus = NodeCenter[0];
+    return true;
+}
+
 int CGraph::vertexCount() const {
     return std::max(m_pInfo->getVertexNum(), 0);
 }

@@ -39,6 +39,7 @@ struct State {
     int snapshotCount = 0;
     int displayDepth = 0;
     int pendingScan = -1;
+    Key lastKey;
     std::string title = kDefaultTitle;
 };
 
@@ -169,6 +170,7 @@ void configure(const Options& options) {
     s.snapshotFailureReported = false;
     s.snapshotCount = 0;
     s.pendingScan = -1;
+    s.lastKey = Key{};
     resetViewExports(options.exportDir);
     s.configured = true;
 }
@@ -217,8 +219,11 @@ Key takeKey() {
     ensureConfigured();
     State& s = state();
     if (!s.snapshotDir.empty()) writeSnapshot();
-    return s.backend->waitKey(frame());
+    s.lastKey = s.backend->waitKey(frame());
+    return s.lastKey;
 }
+
+const Key& lastKey() { return state().lastKey; }
 
 int& pendingScanCode() { return state().pendingScan; }
 

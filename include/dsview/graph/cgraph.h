@@ -37,6 +37,9 @@ public:
     void setConfig() override;
 
 protected:
+    // The first screen shows the whole circle when it fits, else vertex 0.
+    bool OpeningFocus(Point& focus) const override;
+
     // The layout steps, in the order the constructor runs them.
     void setRadius();
     void setCircleCenter();

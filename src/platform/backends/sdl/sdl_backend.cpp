@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/mousedrag.h"
 #include "platform/screencapture.h"
 #include "platform/wheelkeys.h"
 #include "platform/window_geometry.h"
@@ -317,6 +318,31 @@ public:
                     if (translateKey(event.key.keysym, key)) return key;
                     break;
                 }
+                case SDL_MOUSEBUTTONDOWN:
+                    if (event.button.button == SDL_BUTTON_LEFT) {
+                        drag_.press(event.button.x, event.button.y);
+                        // Moves past the window's edge still pan.
+                        SDL_CaptureMouse(SDL_TRUE);
+                    }
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (event.button.button == SDL_BUTTON_LEFT) {
+                        drag_.release();
+                        SDL_CaptureMouse(SDL_FALSE);
+                    }
+                    break;
+                case SDL_MOUSEMOTION: {
+                    if (!drag_.held()) break;
+                    // Only where the mouse is now counts: the moves queued
+                    // right behind this one make one drag, one redraw.
+                    SDL_Event later;
+                    while (SDL_PeepEvents(&later, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+                           later.type == SDL_MOUSEMOTION)
+                        SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
+                    Key key;
+                    if (drag_.move(event.motion.x, event.motion.y, picturePerWindowPixel(), key)) return key;
+                    break;
+                }
                 case SDL_MOUSEWHEEL: {
                     const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
                     wheelKeys_.turn(sign * event.wheel.preciseX, sign * event.wheel.preciseY,
@@ -390,7 +416,6 @@ private:
         SDL_SetWindowMinimumSize(window_, Framebuffer::kWidth / 2, Framebuffer::kHeight / 2);
         // Keys are read as presses; no text input or IME is wanted.
         SDL_StopTextInput();
-        SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
         return true;
     }
 
@@ -428,6 +453,19 @@ private:
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         wheelKeys_.reset();
+        if (drag_.held()) SDL_CaptureMouse(SDL_FALSE);
+        drag_.reset();
+    }
+
+    // Picture pixels to a pixel of the window's mouse coordinates, which
+    // may differ from the renderer's on a high-density display.
+    double picturePerWindowPixel() const {
+        int outW = 0, outH = 0, winW = 0, winH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+        SDL_GetWindowSize(window_, &winW, &winH);
+        const Placement place = fitPicture(outW, outH);
+        if (place.width <= 0 || winW <= 0) return 0;
+        return static_cast<double>(Framebuffer::kWidth) * outW / (static_cast<double>(winW) * place.width);
     }
 
     void present(const Framebuffer& frame) {
@@ -474,6 +512,7 @@ private:
     std::string title_ = "dsview";
     ScreenCapture capture_;
     WheelKeys wheelKeys_;  // wheel notches not yet read
+    MouseDrag drag_;
     // Modifiers as of the last key event read: SDL_GetModState() may already
     // know of a Shift release that is still queued behind a wheel turn.
     Uint16 keyMods_ = KMOD_NONE;
