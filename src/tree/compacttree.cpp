@@ -29,7 +29,7 @@ int clampCoord(long long v) {
 }  // namespace
 
 CompactTree::CompactTree(const TreeModel& model, bool layoutKey) : m_LayoutKey(layoutKey) {
-    if (m_LayoutKey && CallState::current() != nullptr) m_pHint->AddKey("t", "Widened");
+    if (m_LayoutKey && CallState::current() != nullptr) m_pHint->AddKey("t", "Widened", "switch to the widened levels");
     const std::size_t n = model.size();
     if (n == 0) {
         srcList.add(new DsText(20, 20, "the tree is empty", DsConfig::textClr));

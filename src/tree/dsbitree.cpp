@@ -37,7 +37,7 @@ DsBiTree::DsBiTree(const TreeModel& model, long long widthLimit, bool layoutKey)
 }
 
 void DsBiTree::build() {
-    if (m_LayoutKey && CallState::current() != nullptr) m_pHint->AddKey("t", "Compact");
+    if (m_LayoutKey && CallState::current() != nullptr) m_pHint->AddKey("t", "Compact", "switch to the compact layout");
     if (m_Model->size() == 0) {
         srcList.add(new DsText(20, 20, "the bitree is empty", DsConfig::textClr));
         return;
