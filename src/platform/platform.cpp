@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/backends/headless/headless_backend.h"
+#include "platform/film.h"
 #include "platform/key_script.h"
 #include "platform/platform_state.h"
 #include "platform/png_io.h"
@@ -37,6 +38,7 @@ struct State {
     bool snapshotDirReady = false;
     bool snapshotFailureReported = false;
     int snapshotCount = 0;
+    bool noWait = false;
     int displayDepth = 0;
     int pendingScan = -1;
     Key lastKey;
@@ -148,6 +150,12 @@ int parseScale(const char* text) {
     return static_cast<int>(v);
 }
 
+bool parseNoWait(const char* text) {
+    if (text == nullptr || *text == '\0' || std::strcmp(text, "0") == 0) return false;
+    if (std::strcmp(text, "1") == 0) return true;
+    configError(std::string("DSVIEW_NOWAIT is '") + text + "'; use 1 (or 0)");
+}
+
 void ensureConfigured() {
     if (!state().configured) configureFromEnvironment();
 }
@@ -172,6 +180,8 @@ void configure(const Options& options) {
     s.pendingScan = -1;
     s.lastKey = Key{};
     resetViewExports(options.exportDir);
+    Film::reset(options.filmPath);
+    s.noWait = options.noWait;
     s.configured = true;
 }
 
@@ -190,10 +200,13 @@ void configureFromEnvironment() {
     const char* keys = std::getenv("DSVIEW_KEYS");
     const char* snapshots = std::getenv("DSVIEW_SNAPSHOTS");
     const char* exports = std::getenv("DSVIEW_EXPORT");
+    const char* film = std::getenv("DSVIEW_FILM");
     if (backend) options.backend = backend;
     if (keys) options.keys = keys;
     if (snapshots) options.snapshotDir = snapshots;
     if (exports) options.exportDir = exports;
+    if (film) options.filmPath = film;
+    options.noWait = parseNoWait(std::getenv("DSVIEW_NOWAIT"));
     options.scale = parseScale(std::getenv("DSVIEW_SCALE"));
     configure(options);
 }
@@ -219,6 +232,11 @@ Key takeKey() {
     ensureConfigured();
     State& s = state();
     if (!s.snapshotDir.empty()) writeSnapshot();
+    if (s.noWait) {
+        s.backend->showFrame(frame());
+        s.lastKey = escKey();
+        return s.lastKey;
+    }
     s.lastKey = s.backend->waitKey(frame());
     return s.lastKey;
 }
@@ -233,6 +251,8 @@ void setWindowTitle(const char* title) {
     if (s.backend) s.backend->setTitle(s.title);
 }
 
+const std::string& windowTitle() { return state().title; }
+
 DisplayCall::DisplayCall() { ++state().displayDepth; }
 
 DisplayCall::~DisplayCall() {
@@ -240,6 +260,7 @@ DisplayCall::~DisplayCall() {
     if (--s.displayDepth == 0) {
         if (s.backend) s.backend->displayCallEnded();
         setWindowTitle(nullptr);
+        Film::callEnded();
     }
 }
 

@@ -58,8 +58,17 @@ void packRow(const unsigned char* src, int width, png_byte* row) {
 
 }  // namespace
 
-bool writeIndexedPng(std::FILE* file, const std::string& path, const unsigned char* indices, int width,
-                     int height, int bkColor, int level, std::string& error) {
+namespace {
+
+void appendToString(png_structp png, png_bytep data, png_size_t size) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+}
+
+void flushNothing(png_structp) {}
+
+// The encoder over any output: attach points libpng at it.
+bool encodeIndexed(void (*attach)(png_structp, void*), void* out, const unsigned char* indices, int width,
+                   int height, int bkColor, int level, std::string& error) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, pngError, pngWarning);
     if (!png) {
         error = "out of memory";
@@ -74,7 +83,7 @@ bool writeIndexedPng(std::FILE* file, const std::string& path, const unsigned ch
         if (error.empty()) error = "cannot encode PNG";
         return false;
     }
-    png_init_io(png, file);
+    attach(png, out);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -95,11 +104,27 @@ bool writeIndexedPng(std::FILE* file, const std::string& path, const unsigned ch
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+bool writeIndexedPng(std::FILE* file, const std::string& path, const unsigned char* indices, int width,
+                     int height, int bkColor, int level, std::string& error) {
+    const auto attach = [](png_structp png, void* f) { png_init_io(png, static_cast<std::FILE*>(f)); };
+    if (!encodeIndexed(attach, file, indices, width, height, bkColor, level, error)) return false;
     if (std::fflush(file) != 0 || std::ferror(file)) {
         error = path + ": " + std::strerror(errno);
         return false;
     }
     return true;
+}
+
+bool encodeIndexedPng(std::string& out, const unsigned char* indices, int width, int height, int bkColor,
+                      int level, std::string& error) {
+    out.clear();
+    const auto attach = [](png_structp png, void* s) { png_set_write_fn(png, s, appendToString, flushNothing); };
+    return encodeIndexed(attach, &out, indices, width, height, bkColor, level, error);
 }
 
 bool writeIndexedPng(const std::string& path, const unsigned char* indices, int width, int height,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "dsview/platform/platform.h"
 #include "dsview/view/callstate.h"
@@ -13,10 +14,15 @@ namespace dsview {
 
 // make(state) builds the view to show next (a std::unique_ptr to a WinView
 // or a subclass); it may choose the kind of view from the call's state.
+// The call's state takes the marks set for it (the next call starts
+// without), and the window title the caption after the structure's name.
+void beginDisplayCall(CallState& state);
+
 template <typename Make>
 void runDisplayCallWith(Make make) {
     platform::DisplayCall call;
     CallState state;
+    beginDisplayCall(state);
     CallState::Scope scope(&state);
     auto view = make(state);
     while (view->Show() == 1) {

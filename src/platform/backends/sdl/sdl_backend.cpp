@@ -257,15 +257,19 @@ public:
         if (window_) SDL_SetWindowTitle(window_, title_.c_str());
     }
 
+    // Without waiting, the frame is shown all the same: a run with
+    // DSVIEW_NOWAIT passes through the window as it would with keys.
+    void showFrame(const Framebuffer& frame) override {
+        if (closed_ || !ensureWindow()) return;
+        showWindow();
+        present(frame);
+        SDL_PumpEvents();
+    }
+
     Key waitKey(const Framebuffer& frame) override {
         // A closed window answers Esc until its display call is over.
         if (closed_ || !ensureWindow()) return escKey();
-        if (!shown_) {
-            SDL_ShowWindow(window_);
-            SDL_RaiseWindow(window_);
-            shown_ = true;
-            keyMods_ = SDL_GetModState();
-        }
+        showWindow();
         present(frame);
         // The rest of a wheel turn of several notches, one key at a time
         // (each after its snapshot, like any key).
@@ -369,6 +373,14 @@ public:
     }
 
 private:
+    void showWindow() {
+        if (shown_) return;
+        SDL_ShowWindow(window_);
+        SDL_RaiseWindow(window_);
+        shown_ = true;
+        keyMods_ = SDL_GetModState();
+    }
+
     static bool isScreenSaveKey(const SDL_Keysym& keysym) {
         return keysym.scancode == SDL_SCANCODE_F12 && !(keysym.mod & (KMOD_ALT | KMOD_GUI));
     }
