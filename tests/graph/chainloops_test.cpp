@@ -203,7 +203,9 @@ TEST_F(LoopingGraphView, DrawsTheArcsFoundAndReportsOncePerDisplayCall) {
         testing::internal::CaptureStderr();
         GraphView view(&info);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), kAlLoop0);
-        EXPECT_EQ(view.drawables().size(), 4u + 4u);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NE(view.ArcLine(k), nullptr) << "arc " << k;
+        EXPECT_EQ(view.ArcLine(4), nullptr);
     }
     const std::string dir = testsupport::makeTempDir();
     testsupport::useHeadless("Right o Esc Down Esc", dir);

@@ -187,7 +187,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "that of 1); drawn in red with both weights"}},
         // An index outside the vertex range is kept for the storage view; the
         // circle leaves it out.
-        ListCase{"noSuchVertex", DG, {{{5, 1}}, {}}, {{0, 5, "", false}}, {}},
+        ListCase{"noSuchVertex",
+                 DG,
+                 {{{5, 1}}, {}},
+                 {{0, 5, "", false}},
+                 {"dsview: arc (0, 5) skipped: vertex 5 does not exist (the graph has 2 vertices)"}},
         ListCase{"kindMinusOne",
                  static_cast<GraphKind>(-1),
                  {{{1, 2}}, {{0, 3}}},

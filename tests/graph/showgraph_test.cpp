@@ -17,6 +17,7 @@
 #include "dsview/platform/graphics.h"
 #include "graphinfo_support.h"
 #include "graphview_support.h"
+#include "storage_support.h"
 #include "support/test_support.h"
 
 using namespace dsview;
@@ -153,8 +154,11 @@ struct DirectedNetwork {
     MatrixGraph matrix{DN, {{0, 3, 8, 0}, {0, 0, -2, 0}, {4, 0, 0, 6}, {0, 10, 0, 0}}};
     // Chains in another order than the matrix rows give.
     ListGraph list{DN, Chains{{{2, 8}, {1, 3}}, {{2, -2}}, {{3, 6}, {0, 4}}, {{1, 10}}}};
-    // Entering chains: tails and weights of the arcs into each vertex.
+    // Entering chains: tails and weights of the arcs into each vertex (the
+    // leaving chains are not built: for the adapter, which never reads them).
     OrthogonalGraph orthogonal{DN, InChains{{{2, 4}}, {{3, 10}, {0, 3}}, {{1, -2}, {0, 8}}, {{2, 6}}}};
+    // Both families of chains, for the display.
+    OrthoGraph both{DN, 4, {{0, 1, 3}, {0, 2, 8}, {1, 2, -2}, {2, 0, 4}, {3, 1, 10}, {2, 3, 6}}};
 };
 
 std::vector<Arc> sortedWalk(CGraphInfo& info) {
@@ -177,7 +181,7 @@ TEST_F(ShowGraphTest, OneDirectedGraphInThreeFormsGivesOnePicture) {
 
     const auto fromMatrix = pictures(record("Esc", [&] { showGraph(g.matrix.g); }));
     const auto fromList = pictures(record("Esc", [&] { showGraph(g.list.g); }));
-    const auto fromOrthogonal = pictures(record("Esc", [&] { showGraph(g.orthogonal.g); }));
+    const auto fromOrthogonal = pictures(record("Esc", [&] { showGraph(g.both.g); }));
     ASSERT_EQ(fromMatrix.size(), 1u);
     ASSERT_EQ(fromList.size(), 1u);
     ASSERT_EQ(fromOrthogonal.size(), 1u);

@@ -17,6 +17,8 @@ enum class GraphForm { Matrix, AdjacencyList, OrthogonalList, Multilist };
 
 struct GraphModel {
     GraphForm form = GraphForm::Matrix;
+    // False for a model of a traversal's walk, which knows no storage.
+    bool hasStorage = false;
     int storedKind = DG;  // the record's kind as it was stored
     GraphKind kind = DG;  // the kind the pictures use: DN for a kind outside the four
     int vexnum = 0;       // the record's counts as stored

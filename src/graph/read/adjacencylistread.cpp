@@ -25,7 +25,7 @@ struct Pair {
 
 }  // namespace
 
-void finishAdjacencyList(GraphModel& m) {
+static void finishAdjacencyListArcs(GraphModel& m) {
     if (m.heads.empty()) return;
     const int n = m.vertexCount();
     std::vector<std::vector<int>> chains(static_cast<std::size_t>(n));
@@ -158,6 +158,11 @@ void finishAdjacencyList(GraphModel& m) {
         say(m, (otherWeight.size() == 1 ? std::string("an edge has") : std::to_string(otherWeight.size()) + " edges have") +
                    " another weight in the chain of its other end: " + listed(otherWeight) + "; drawn in red with both weights");
     }
+}
+
+void finishAdjacencyList(GraphModel& m) {
+    finishAdjacencyListArcs(m);
+    sayMissingEnds(m);
 }
 
 }  // namespace graphread

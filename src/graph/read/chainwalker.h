@@ -20,6 +20,10 @@ void say(GraphModel& m, const std::string& text);
 // counted ("a, b, c and 5 more").
 std::string listed(const std::vector<std::string>& items, std::size_t cap = 6);
 
+// One line for each arc with an end outside the vertex range, which the
+// circle leaves out; the last thing every reader says.
+void sayMissingEnds(GraphModel& m);
+
 // "vertex" or "vertices" after a count.
 const char* vertexWord(int count);
 

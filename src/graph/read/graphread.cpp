@@ -1,5 +1,7 @@
 // The parts of every reader that do not depend on the record type.
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "dsview/graph/graphreader.h"
 #include "dsview/graph/recordaccess.h"
@@ -39,6 +41,7 @@ void ChainWalker::sayLoop(int vertex, int nodes, int loopsTo) {
 GraphModel begin(GraphForm form, int kind, int vexnum, int arcnum) {
     GraphModel m;
     m.form = form;
+    m.hasStorage = true;
     m.storedKind = kind;
     m.vexnum = vexnum;
     m.arcnum = arcnum;
@@ -53,6 +56,22 @@ GraphModel begin(GraphForm form, int kind, int vexnum, int arcnum) {
                    ", not DG (0), DN (1), UDG (2) or UDN (3); it is drawn as a directed network (DN)");
     }
     return m;
+}
+
+void sayMissingEnds(GraphModel& m) {
+    const int n = m.vertexCount();
+    std::vector<std::pair<int, int>> said;
+    for (const GraphModel::Arc& a : m.arcs) {
+        if (m.hasVertex(a.from) && m.hasVertex(a.to)) continue;
+        const std::pair<int, int> arc{a.from, a.to};
+        if (std::find(said.begin(), said.end(), arc) != said.end()) continue;
+        said.push_back(arc);
+        const int bad = m.hasVertex(a.from) ? a.to : a.from;
+        char line[160];
+        std::snprintf(line, sizeof line, "arc (%d, %d) skipped: vertex %d does not exist (the graph has %d %s)",
+                      a.from, a.to, bad, n, vertexWord(n));
+        say(m, line);
+    }
 }
 
 void missingVertexArray(GraphModel& m, const char* name) {

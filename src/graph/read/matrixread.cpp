@@ -78,7 +78,7 @@ void nullMatrixRow(GraphModel& m, int row) {
     m.rowNull[static_cast<std::size_t>(row)] = 1;
 }
 
-void finishMatrix(GraphModel& m) {
+static void finishMatrixArcs(GraphModel& m) {
     if (!m.arcsRead) return;
     const int n = m.vertexCount();
     if (m.arcsNull) {
@@ -142,6 +142,11 @@ void finishMatrix(GraphModel& m) {
         say(m, (otherWeight.size() == 1 ? std::string("an edge has") : std::to_string(otherWeight.size()) + " edges have") +
                    " another weight in its mirror cell: " + listed(otherWeight) + "; drawn in red with both weights");
     }
+}
+
+void finishMatrix(GraphModel& m) {
+    finishMatrixArcs(m);
+    sayMissingEnds(m);
 }
 
 }  // namespace graphread

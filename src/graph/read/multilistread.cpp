@@ -15,7 +15,7 @@ std::string edgeName(const GraphModel::Box& b) {
 
 }  // namespace
 
-void finishMultilist(GraphModel& m) {
+static void finishMultilistArcs(GraphModel& m) {
     if (m.heads.empty()) return;
     const int n = m.vertexCount();
     const std::size_t count = m.boxes.size();
@@ -115,6 +115,11 @@ void finishMultilist(GraphModel& m) {
         say(m, (oneSided.size() == 1 ? std::string("an edge is") : std::to_string(oneSided.size()) + " edges are") +
                    " not on the edge chains of both ends: " + listed(oneSided) + "; drawn in red");
     }
+}
+
+void finishMultilist(GraphModel& m) {
+    finishMultilistArcs(m);
+    sayMissingEnds(m);
 }
 
 }  // namespace graphread

@@ -59,7 +59,7 @@ Reach walkFamily(GraphModel& m, const char* chain, const char* links, Head head,
 
 }  // namespace
 
-void finishOrthogonalList(GraphModel& m) {
+static void finishOrthogonalListArcs(GraphModel& m) {
     if (m.heads.empty()) return;
     std::vector<int> order;  // boxes as the walks first met them: entering chains first
     std::vector<std::string> misplaced;
@@ -105,6 +105,11 @@ void finishOrthogonalList(GraphModel& m) {
                    " on an entering chain (firstin, hlink) but on no leaving chain (firstout, tlink): " +
                    listed(enteringOnly) + "; drawn in red");
     }
+}
+
+void finishOrthogonalList(GraphModel& m) {
+    finishOrthogonalListArcs(m);
+    sayMissingEnds(m);
 }
 
 }  // namespace graphread
