@@ -46,7 +46,8 @@ void finishOrthogonalList(GraphModel& m);
 void finishMultilist(GraphModel& m);
 
 // The boxes reached from the vertex heads through any pointer, each read
-// once, numbered in the order they are first met.
+// once, numbered in the order they are first met; reading all after each
+// head numbers a well-formed chain's boxes in chain order.
 template <typename Node>
 class BoxIndex {
 public:
@@ -146,14 +147,16 @@ GraphModel readAdjacencyList(const G& g) {
     if (graphread::readLabels<A>(m, vertices, "vertices") && m.arcsRead) {
         using Node = std::remove_cv_t<std::remove_pointer_t<decltype(A::firstarc(vertices[0]))>>;
         graphread::BoxIndex<Node> index(m);
-        m.heads.resize(static_cast<std::size_t>(m.vertexCount()));
-        for (int i = 0; i < m.vertexCount(); ++i)
-            m.heads[static_cast<std::size_t>(i)].first.box = index.idOf(A::firstarc(vertices[i]));
-        index.readAll([](const Node& p, GraphModel::Box& box, graphread::BoxIndex<Node>& ids) {
+        const auto read = [](const Node& p, GraphModel::Box& box, graphread::BoxIndex<Node>& ids) {
             box.end[0] = A::adj(p);
             box.weight = A::weight(p);
             box.link[0].box = ids.idOf(A::nextarc(p));
-        });
+        };
+        m.heads.resize(static_cast<std::size_t>(m.vertexCount()));
+        for (int i = 0; i < m.vertexCount(); ++i) {
+            m.heads[static_cast<std::size_t>(i)].first.box = index.idOf(A::firstarc(vertices[i]));
+            index.readAll(read);
+        }
     }
     graphread::finishAdjacencyList(m);
     return m;
@@ -166,19 +169,21 @@ GraphModel readOrthogonalList(const G& g) {
     if (graphread::readLabels<A>(m, vertices, "xlist") && m.arcsRead) {
         using Node = std::remove_cv_t<std::remove_pointer_t<decltype(A::firstin(vertices[0]))>>;
         graphread::BoxIndex<Node> index(m);
-        m.heads.resize(static_cast<std::size_t>(m.vertexCount()));
-        for (int i = 0; i < m.vertexCount(); ++i) {
-            GraphModel::Head& head = m.heads[static_cast<std::size_t>(i)];
-            head.first.box = index.idOf(A::firstin(vertices[i]));
-            head.out.box = index.idOf(A::firstout(vertices[i]));
-        }
-        index.readAll([](const Node& p, GraphModel::Box& box, graphread::BoxIndex<Node>& ids) {
+        const auto read = [](const Node& p, GraphModel::Box& box, graphread::BoxIndex<Node>& ids) {
             box.end[0] = A::tailvex(p);
             box.end[1] = A::headvex(p);
             box.weight = A::weight(p);
             box.link[0].box = ids.idOf(A::hlink(p));
             box.link[1].box = ids.idOf(A::tlink(p));
-        });
+        };
+        m.heads.resize(static_cast<std::size_t>(m.vertexCount()));
+        for (int i = 0; i < m.vertexCount(); ++i) {
+            GraphModel::Head& head = m.heads[static_cast<std::size_t>(i)];
+            head.out.box = index.idOf(A::firstout(vertices[i]));
+            index.readAll(read);
+            head.first.box = index.idOf(A::firstin(vertices[i]));
+            index.readAll(read);
+        }
     }
     graphread::finishOrthogonalList(m);
     return m;
@@ -191,17 +196,19 @@ GraphModel readMultilist(const G& g) {
     if (graphread::readLabels<A>(m, vertices, "adjmulist") && m.arcsRead) {
         using Node = std::remove_cv_t<std::remove_pointer_t<decltype(A::firstedge(vertices[0]))>>;
         graphread::BoxIndex<Node> index(m);
-        m.heads.resize(static_cast<std::size_t>(m.vertexCount()));
-        for (int i = 0; i < m.vertexCount(); ++i)
-            m.heads[static_cast<std::size_t>(i)].first.box = index.idOf(A::firstedge(vertices[i]));
-        index.readAll([](const Node& p, GraphModel::Box& box, graphread::BoxIndex<Node>& ids) {
+        const auto read = [](const Node& p, GraphModel::Box& box, graphread::BoxIndex<Node>& ids) {
             box.mark = A::mark(p);
             box.end[0] = A::ivex(p);
             box.end[1] = A::jvex(p);
             box.weight = A::weight(p);
             box.link[0].box = ids.idOf(A::ilink(p));
             box.link[1].box = ids.idOf(A::jlink(p));
-        });
+        };
+        m.heads.resize(static_cast<std::size_t>(m.vertexCount()));
+        for (int i = 0; i < m.vertexCount(); ++i) {
+            m.heads[static_cast<std::size_t>(i)].first.box = index.idOf(A::firstedge(vertices[i]));
+            index.readAll(read);
+        }
     }
     graphread::finishMultilist(m);
     return m;

@@ -74,7 +74,8 @@ AdjacencyListView::AdjacencyListView(const GraphModel& model) : StorageView(mode
         const GraphModel::Box& b = m.boxes[k];
         auto box = std::make_unique<DsFieldBox>(slots[k].box.left, slots[k].box.top, h,
                                                 b.wrong ? RED : DsConfig::lineClr);
-        box->AddValue(adjW, adjs[k].c_str(), b.endWrong[0] ? RED : DsConfig::textClr);
+        // A node without its mirror shows the index it lacks a mirror for in red.
+        box->AddValue(adjW, adjs[k].c_str(), b.endWrong[0] || b.wrong ? RED : DsConfig::textClr);
         if (network) box->AddValue(weightW, b.weight.c_str(), DsConfig::textClr);
         if (b.link[0].box < 0) {
             box->AddNull(h);
