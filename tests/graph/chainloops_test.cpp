@@ -161,7 +161,7 @@ const LoopCase kLoopCases[] = {
      over<MultiGraph, CGraphInfo_AMLGraph>([](MultiGraph& m) { m.boxes[1].ilink = &m.boxes[1]; }, DN,
                                            std::vector<Edge>{{0, 1, 1}, {1, 1, 9}},
                                            std::vector<std::vector<int>>{{0}, {0, 1}}),
-     Walk{{{0, 1, 1}, {1, 0, 1}}, Arc{0, 1, 1}},
+     Walk{{{0, 1, 1}, {1, 0, 1}}, Arc{1, 0, 1}},
      "dsview: the edge chain of vertex 1 (firstedge, ilink/jlink) loops: node 2 of the chain links back to "
      "node "
      "2; its walk stops after node 2\n"},

@@ -336,4 +336,55 @@ TEST_F(ShowGraphTest, StorageViewScrollsTakesItsSettingsAndIsExported) {
     EXPECT_FALSE(std::ifstream(exports + fifth).good());
 }
 
+// ---- null arrays -------------------------------------------------------------
+
+// A record whose arrays are null where it has vertices: drawn as far as it
+// can be, in both views and after the dialog, and said once a display call.
+// A matrix without arcs is never read at all.
+struct NullCase {
+    const char* name;
+    std::function<void()> show;
+    std::string said;
+};
+void PrintTo(const NullCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NullArrays : public ShowGraphTest, public ::testing::WithParamInterface<NullCase> {};
+
+TEST_P(NullArrays, DrawnAsFarAsTheyCanBeAndSaidOnce) {
+    const NullCase& c = GetParam();
+    const std::string dir = testsupport::makeTempDir();
+    testsupport::useHeadless("s o Esc s", dir);
+    testing::internal::CaptureStderr();
+    c.show();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+    EXPECT_GE(platform::snapshotCount(), 4) << "both views shown";
+}
+
+int g_vexs[3] = {7, 8, 9};
+int g_row0[3] = {0, 1, 0};
+int g_row2[3] = {1, 0, 0};
+int* g_rows[3] = {g_row0, nullptr, g_row2};
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, NullArrays,
+    ::testing::Values(
+        NullCase{"matrixWithoutArcs", [] { showGraph(MGraph{g_vexs, nullptr, 3, 0, DG}); }, ""},
+        NullCase{"matrixNullArcs", [] { showGraph(MGraph{g_vexs, nullptr, 3, 2, DN}); },
+                 "dsview: the graph has 3 vertices and arcnum 2, but arcs is null; it is drawn without arcs\n"},
+        NullCase{"matrixNullRowAndVexs", [] { showGraph(MGraph{nullptr, g_rows, 3, 2, DG}); },
+                 "dsview: the graph has 3 vertices but vexs is null; its vertices are drawn as \"?\"\n"
+                 "dsview: row 1 of arcs is null; its arcs are not drawn\n"},
+        NullCase{"listNullVertices", [] { showGraph(ALGraph{nullptr, 2, 1, DG}); },
+                 "dsview: the graph has 2 vertices but vertices is null; its vertices are drawn as \"?\", "
+                 "without arcs\n"},
+        NullCase{"orthogonalNullXlist", [] { showGraph(OLGraph{nullptr, 1, 1, DN}); },
+                 "dsview: the graph has 1 vertex but xlist is null; its vertices are drawn as \"?\", without "
+                 "arcs\n"},
+        NullCase{"multilistNullAdjmulist", [] { showGraph(AMLGraph{nullptr, 4, 0, UDG}); },
+                 "dsview: the graph has 4 vertices but adjmulist is null; its vertices are drawn as \"?\", "
+                 "without arcs\n"}),
+    CaseName{});
+
 }  // namespace

@@ -121,8 +121,11 @@ std::vector<Rect> StorageView::AddHeader(int firstCenterX, const std::vector<Hea
     }
     int below = cellTop + h;
     if (!note.empty() && !cells.empty()) {
-        // A line of its own, right of the first cell's arrow down.
-        srcList.add(new DsText(cells.front().right + 12, below + 4, note.c_str(), DsConfig::lineClr));
+        // A line of its own, right of the pointer cells' arrows down.
+        int left = cells.front().right;
+        for (std::size_t k = 0; k < fields.size(); ++k)
+            if (fields[k].kind != DsFieldBox::Field::Value) left = std::max(left, cells[k].right);
+        srcList.add(new DsText(left + 12, below + 4, note.c_str(), DsConfig::lineClr));
         below += 4 + g_nTextHei;
     }
     // Room below for the lanes above the first row and a loop mark there.
