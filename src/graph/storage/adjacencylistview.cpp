@@ -61,13 +61,7 @@ AdjacencyListView::AdjacencyListView(const GraphModel& model) : StorageView(mode
         AddIndex(i, headLeft, s.box.top);
         auto box = std::make_unique<DsFieldBox>(headLeft, s.box.top, h, DsConfig::lineClr);
         box->AddValue(dataW, m.labels[static_cast<std::size_t>(i)].c_str(), DsConfig::textClr);
-        if (!m.arcsRead) {
-            box->AddBlank(h);
-        } else if (m.heads[static_cast<std::size_t>(i)].first.box < 0) {
-            box->AddNull(h);
-        } else {
-            box->AddPointer(h);
-        }
+        AddLinkField(*box, m.arcsRead ? m.heads[static_cast<std::size_t>(i)].first : GraphModel::Link{});
         AddBox(std::move(box), -1, i);
     }
     for (std::size_t k = 0; k < m.boxes.size(); ++k) {
@@ -77,11 +71,7 @@ AdjacencyListView::AdjacencyListView(const GraphModel& model) : StorageView(mode
         // A node without its mirror shows the index it lacks a mirror for in red.
         box->AddValue(adjW, adjs[k].c_str(), b.endWrong[0] || b.wrong ? RED : DsConfig::textClr);
         if (network) box->AddValue(weightW, b.weight.c_str(), DsConfig::textClr);
-        if (b.link[0].box < 0) {
-            box->AddNull(h);
-        } else {
-            box->AddPointer(h);
-        }
+        AddLinkField(*box, b.link[0]);
         AddBox(std::move(box), static_cast<int>(k), -1);
     }
 

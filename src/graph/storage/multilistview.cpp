@@ -55,21 +55,12 @@ MultilistView::MultilistView(const GraphModel& model) : StorageView(model) {
         Occupy(slots.back());
     }
 
-    auto pointer = [&](DsFieldBox& box, const GraphModel::Link& link) {
-        if (!m.arcsRead) {
-            box.AddBlank(h);
-        } else if (link.box < 0) {
-            box.AddNull(h);
-        } else {
-            box.AddPointer(h);
-        }
-    };
     for (int i = 0; i < n; ++i) {
         const Slot& s = vertexSlots[static_cast<std::size_t>(i)];
         AddIndex(i, headLeft, s.box.top);
         auto box = std::make_unique<DsFieldBox>(headLeft, s.box.top, h, DsConfig::lineClr);
         box->AddValue(dataW, m.labels[static_cast<std::size_t>(i)].c_str(), DsConfig::textClr);
-        pointer(*box, m.arcsRead ? m.heads[static_cast<std::size_t>(i)].first : GraphModel::Link{});
+        AddLinkField(*box, m.arcsRead ? m.heads[static_cast<std::size_t>(i)].first : GraphModel::Link{});
         AddBox(std::move(box), -1, i);
     }
     for (std::size_t k = 0; k < m.boxes.size(); ++k) {
@@ -78,9 +69,9 @@ MultilistView::MultilistView(const GraphModel& model) : StorageView(model) {
                                                 b.wrong ? RED : DsConfig::lineClr);
         box->AddValue(markW, marks[k].c_str(), DsConfig::textClr);
         box->AddValue(iW, ivexs[k].c_str(), b.endWrong[0] ? RED : DsConfig::textClr);
-        pointer(*box, b.link[0]);
+        AddLinkField(*box, b.link[0]);
         box->AddValue(jW, jvexs[k].c_str(), b.endWrong[1] ? RED : DsConfig::textClr);
-        pointer(*box, b.link[1]);
+        AddLinkField(*box, b.link[1]);
         if (network) box->AddValue(weightW, b.weight.c_str(), DsConfig::textClr);
         AddBox(std::move(box), static_cast<int>(k), -1);
     }

@@ -53,15 +53,6 @@ OrthogonalListView::OrthogonalListView(const GraphModel& model) : StorageView(mo
         Occupy(slots.back());
     }
 
-    auto pointer = [&](DsFieldBox& box, const GraphModel::Link& link) {
-        if (!m.arcsRead) {
-            box.AddBlank(h);
-        } else if (link.box < 0) {
-            box.AddNull(h);
-        } else {
-            box.AddPointer(h);
-        }
-    };
     for (int i = 0; i < n; ++i) {
         const Slot& s = vertexSlots[static_cast<std::size_t>(i)];
         AddIndex(i, headLeft, s.box.top);
@@ -69,8 +60,8 @@ OrthogonalListView::OrthogonalListView(const GraphModel& model) : StorageView(mo
         box->AddValue(dataW, m.labels[static_cast<std::size_t>(i)].c_str(), DsConfig::textClr);
         const GraphModel::Head empty{};
         const GraphModel::Head& head = m.arcsRead ? m.heads[static_cast<std::size_t>(i)] : empty;
-        pointer(*box, head.first);
-        pointer(*box, head.out);
+        AddLinkField(*box, head.first);
+        AddLinkField(*box, head.out);
         AddBox(std::move(box), -1, i);
     }
     for (std::size_t k = 0; k < m.boxes.size(); ++k) {
@@ -79,8 +70,8 @@ OrthogonalListView::OrthogonalListView(const GraphModel& model) : StorageView(mo
                                                 b.wrong ? RED : DsConfig::lineClr);
         box->AddValue(tailW, tails[k].c_str(), b.endWrong[0] ? RED : DsConfig::textClr);
         box->AddValue(headW, heads[k].c_str(), b.endWrong[1] ? RED : DsConfig::textClr);
-        pointer(*box, b.link[0]);
-        pointer(*box, b.link[1]);
+        AddLinkField(*box, b.link[0]);
+        AddLinkField(*box, b.link[1]);
         if (network) box->AddValue(weightW, b.weight.c_str(), DsConfig::textClr);
         AddBox(std::move(box), static_cast<int>(k), -1);
     }

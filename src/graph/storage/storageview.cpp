@@ -188,6 +188,16 @@ void StorageView::Occupy(const Slot& slot) {
     m_Sorted = false;
 }
 
+void StorageView::AddLinkField(DsFieldBox& box, const GraphModel::Link& link) const {
+    if (!m_Model.arcsRead) {
+        box.AddBlank(m_FieldHei);
+    } else if (link.box < 0) {
+        box.AddNull(m_FieldHei);
+    } else {
+        box.AddPointer(m_FieldHei);
+    }
+}
+
 DsFieldBox* StorageView::AddBox(std::unique_ptr<DsFieldBox> box, int storageBox, int vertex) {
     DsFieldBox* p = box.get();
     if (vertex >= 0 && static_cast<std::size_t>(vertex) < m_VertexBoxes.size())

@@ -86,6 +86,10 @@ protected:
     // Marks a slot as taken, before any pointer is added.
     void Occupy(const Slot& slot);
 
+    // A pointer field of width FieldHei(): blank where the arcs were not
+    // read, the null mark, or a pointer.
+    void AddLinkField(DsFieldBox& box, const GraphModel::Link& link) const;
+
     // A box and its number among the model's boxes (-1 for a vertex head of
     // vertex head), kept for VertexBox and StorageBox.
     DsFieldBox* AddBox(std::unique_ptr<DsFieldBox> box, int storageBox, int vertex);
