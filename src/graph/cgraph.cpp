@@ -61,7 +61,7 @@ CGraph::CGraph(const GraphModel& model)
       m_pModel(&model),
       m_pSkipped(&m_OwnSkipped) {
     layOut();
-    if (model.hasStorage && CallState::current() != nullptr) m_pHint->AddKey("s", "Storage");
+    if (model.hasStorage && CallState::current() != nullptr) m_pHint->AddKey("s", "Storage", "the records as they are stored, every field a cell");
 }
 
 CGraph::CGraph(CGraphInfo* pInfo, SkippedArcs* skipped)

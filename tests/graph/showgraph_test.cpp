@@ -302,7 +302,8 @@ TEST_F(ShowGraphTest, HintBarNamesTheKeyS) {
     std::vector<std::string> middle;
     for (const DrawOp& op : testsupport::opsNamed(ops, "outtextxy"))
         if (op.args[1] == 468 && (op.text == "s" || op.text.front() == '=')) middle.push_back(op.text);
-    EXPECT_EQ(middle, (std::vector<std::string>{"s", "=Storage", "=Exit", "s", "=Circle", "=Exit"}));
+    // F1=Help stands first in every view's middle.
+    EXPECT_EQ(middle, (std::vector<std::string>{"=Help", "s", "=Storage", "=Exit", "=Help", "s", "=Circle", "=Exit"}));
 }
 
 // Scrolling, the settings dialog and the exports work in the storage view;

@@ -46,7 +46,7 @@ StorageView::StorageView(const GraphModel& model)
       m_RowsTop(WinView::topMargin),
       m_VertexBoxes(static_cast<std::size_t>(model.vertexCount()), nullptr),
       m_StorageBoxes(model.boxes.size(), nullptr) {
-    if (CallState::current() != nullptr) m_pHint->AddKey("s", "Circle");
+    if (CallState::current() != nullptr) m_pHint->AddKey("s", "Circle", "back to the vertices on a circle");
 }
 
 void StorageView::setConfig() {
