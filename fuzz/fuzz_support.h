@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dsview/graph/cgraph.h"
+#include "dsview/graph/storage/storageview.h"
 #include "dsview/list/listbase.h"
 #include "dsview/view/dsconfig.h"
 #include "dsview/view/winview.h"
@@ -67,7 +68,8 @@ inline std::vector<Setting> allSettings() {
     return {{&DsConfig::lineClr, 1},           {&DsConfig::textClr, 2},        {&DsConfig::nodeMinLen, 30},
             {&WinView::m_BkClr, 15},           {&WinView::leftMargin, 20},     {&WinView::rightMargin, 20},
             {&WinView::topMargin, 30},         {&ListBase::rowInterval, 30},   {&ListBase::arrowLen, 20},
-            {&CGraph::GraphNodeDistance, 250}, {&CGraph::UserDefinedRadius, 0}};
+            {&CGraph::GraphNodeDistance, 250}, {&CGraph::UserDefinedRadius, 0},
+            {&StorageView::arrowLength, 24},   {&StorageView::rowInterval, 18}};
 }
 
 inline void resetSettings() {
@@ -105,6 +107,7 @@ inline platform::Key keyFrom(unsigned char b) {
         {24, 'o'}, {11, '0'}, {2, '1'},  {3, '2'},  {4, '3'},  {5, '4'},  {6, '5'}, {7, '6'},
         {8, '7'},  {9, '8'},  {10, '9'}, {57, ' '}, {30, 'a'}, {24, 'O'}, {71, 0},  {1, 0},
         {73, 0},   {81, 0},   {79, 0},   {59, 0},   {44, 'z'}, {35, 'h'}, {255, 0}, {255, 0},
+        {31, 's'},
     };
     platform::Key key = kKeys[b % (sizeof kKeys / sizeof kKeys[0])];
     if (key.scan == 255) {

@@ -55,8 +55,15 @@ graph="$(cat examples/graph/network.txt)\n"
 shot graph-matrix "" 1 "$graph" "$bin/dsgraph" --matrix
 shot graph-adjacency-list "" 1 "$graph" "$bin/dsgraph" --adjlist
 shot graph-orthogonal-list "" 1 "$graph" "$bin/dsgraph" --orthogonal
-shot graph-multilist "" 1 "UDN 6 8\n1 2 3 4 5 6\n0 1 4\n0 2 7\n1 3 2\n2 3 5\n3 4 9\n4 5 1\n5 0 8\n1 4 6\n" \
-  "$bin/dsgraph" --multilist
+multi="UDN 6 8\n1 2 3 4 5 6\n0 1 4\n0 2 7\n1 3 2\n2 3 5\n3 4 9\n4 5 1\n5 0 8\n1 4 6\n"
+shot graph-multilist "" 1 "$multi" "$bin/dsgraph" --multilist
+# The storage views (key s), and two of the slips learners make, in red.
+shot graph-storage-matrix "s" 2 "$graph" "$bin/dsgraph" --matrix
+shot graph-storage-adjacency-list "s" 2 "$graph" "$bin/dsgraph" --adjlist
+shot graph-storage-orthogonal-list "s" 2 "$graph" "$bin/dsgraph" --orthogonal
+shot graph-storage-multilist "s" 2 "$multi" "$bin/dsgraph" --multilist
+shot graph-red-one-sided "" 1 '1\n' "$bin/graphslips"
+shot graph-red-loop "s" 2 '5\n' "$bin/graphslips"
 # Big structures: a ring of 36 vertices opens at vertex 0; the overview (z)
 # of it and of a list of 300 numbers, its frame moved down three steps; the
 # key list (F1).

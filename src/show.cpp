@@ -4,10 +4,8 @@
 
 #include "dsview/dsview.h"
 #include "dsview/graph/cgraph.h"
-#include "dsview/graph/cgraphinfo_algraph.h"
-#include "dsview/graph/cgraphinfo_amlgraph.h"
-#include "dsview/graph/cgraphinfo_mgraph.h"
-#include "dsview/graph/cgraphinfo_olgraph.h"
+#include "dsview/graph/graphreader.h"
+#include "dsview/graph/storage/storageview.h"
 #include "dsview/list/dulink.h"
 #include "dsview/list/slink.h"
 #include "dsview/platform/platform.h"
@@ -110,11 +108,11 @@ void showBiTree(const BiTNode* pRoot) {
 
 namespace {
 
-// The graph display protocol: refuse a graph without vertices, copy the
-// caller's record (its arrays stay the caller's), build one adapter on the
-// copy for the whole call, and show views on it until the user leaves. The
-// views of one call share what they have reported about broken arcs.
-template <typename Adapter, typename Graph>
+// The graph display protocol: refuse a graph without vertices, read the
+// caller's record once (its arrays stay the caller's) and say what is wrong
+// with it, then show views of what was read until the user leaves: the
+// circle, or the storage view that the key s switches to.
+template <typename Graph>
 void showGraphWith(const Graph& G, const char* title) {
     if (G.vexnum <= 0) {
         dsview::clearMarks();
@@ -122,23 +120,25 @@ void showGraphWith(const Graph& G, const char* title) {
         return;
     }
     dsview::platform::setWindowTitle(title);
-    Graph copy = G;
-    const std::unique_ptr<dsview::CGraphInfo> info = std::make_unique<Adapter>(copy);
-    dsview::SkippedArcs skipped;
-    dsview::runDisplayCall<dsview::CGraph>(info.get(), &skipped);
+    const dsview::GraphModel model = dsview::readGraph(G);
+    dsview::reportProblems(model);
+    dsview::runDisplayCallWith([&](dsview::CallState& state) -> std::unique_ptr<dsview::WinView> {
+        if (state.storageView) return dsview::makeStorageView(model);
+        return std::make_unique<dsview::CGraph>(model);
+    });
 }
 
 }  // namespace
 
 void showGraph(const MGraph& G) {
-    showGraphWith<dsview::CGraphInfo_MGraph>(G, "dsview - graph (adjacency matrix)");
+    showGraphWith(G, "dsview - graph (adjacency matrix)");
 }
 void showGraph(const ALGraph& G) {
-    showGraphWith<dsview::CGraphInfo_ALGraph>(G, "dsview - graph (adjacency list)");
+    showGraphWith(G, "dsview - graph (adjacency list)");
 }
 void showGraph(const OLGraph& G) {
-    showGraphWith<dsview::CGraphInfo_OLGraph>(G, "dsview - graph (orthogonal list)");
+    showGraphWith(G, "dsview - graph (orthogonal list)");
 }
 void showGraph(const AMLGraph& G) {
-    showGraphWith<dsview::CGraphInfo_AMLGraph>(G, "dsview - graph (adjacency multilist)");
+    showGraphWith(G, "dsview - graph (adjacency multilist)");
 }

@@ -178,7 +178,7 @@ std::vector<SubjectCase> subjectCases() {
         out.push_back({"OrthogonalNetwork" + size, [n, size] {
                            return graphSubject<CGraphInfo_OLGraph>(
                                "OrthogonalNetwork" + size,
-                               std::shared_ptr<graphtest::OrthogonalGraph>(makeOrthogonalGraph(n, UDN)));
+                               std::shared_ptr<graphtest::OrthoGraph>(makeOrthogonalGraph(n, UDN)));
                        }});
         out.push_back({"MultiGraph" + size, [n, size] {
                            return graphSubject<CGraphInfo_AMLGraph>(
