@@ -24,13 +24,15 @@ std::string cutName(const std::string& name) {
 
 }  // namespace
 
+int DsPointerMark::NameWidth(const std::string& name) { return nameWidth(cutName(name)); }
+
 int DsPointerMark::LineHeight() { return g_nTextHei + 2; }
 
 int DsPointerMark::StackHeight(int count) { return count * LineHeight(); }
 
 DsPointerMark::DsPointerMark(int tailX, int tailY, int tipX, int tipY, const std::vector<std::string>& names,
-                             int clr)
-    : DsSrc(tailX, tailY), m_Arrow(tailX, tailY, tipX, tipY, clr), m_Clr(clr) {
+                             int clr, Names place)
+    : DsSrc(tailX, tailY), m_Arrow(tailX, tailY, tipX, tipY, clr), m_Clr(clr), m_Place(place) {
     m_Names.reserve(names.size());
     for (const std::string& n : names)
         m_Names.push_back(cutName(n));
@@ -43,8 +45,23 @@ DsPointerMark::DsPointerMark(int tailX, int tailY, int tipX, int tipY, const std
 }
 
 Point DsPointerMark::NameAt(std::size_t k) const {
-    const int fromBottom = static_cast<int>(m_Names.size() - k);
-    return Point{m_StartX - nameWidth(m_Names[k]) / 2, m_StartY - 1 - fromBottom * LineHeight() + 2};
+    const int line = LineHeight();
+    const int count = static_cast<int>(m_Names.size());
+    const int index = static_cast<int>(k);
+    const int width = nameWidth(m_Names[k]);
+    switch (m_Place) {
+        case Names::Above:
+            // The last name's patch ends a pixel above the tail.
+            return Point{m_StartX - width / 2, m_StartY + 1 - (count - index) * line};
+        case Names::Below:
+            return Point{m_StartX - width / 2, m_StartY + 2 + index * line};
+        case Names::Left:
+        case Names::Right: {
+            const int top = m_StartY - (count * line - 2) / 2 + index * line;
+            return Point{m_Place == Names::Left ? m_StartX - 2 - width : m_StartX + 3, top};
+        }
+    }
+    return Point{m_StartX, m_StartY};
 }
 
 void DsPointerMark::Draw(int dispX, int dispY) const {

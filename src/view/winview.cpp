@@ -182,7 +182,7 @@ NodeMarks WinView::ResolveNodeMarks(const std::vector<const void*>& nodes) {
     std::vector<std::string> problems;
     if (const Marks* set = CallMarks()) marks = NodeMarks(*set, nodes, problems);
     SayMarkProblems(problems);
-    AddHeader(marks.legend());
+    AddCaption(marks.legend());
     return marks;
 }
 
@@ -210,7 +210,7 @@ std::string cutTo(std::string text, long long max) {
 
 }  // namespace
 
-void WinView::AddHeader(const std::vector<std::string>& legend) {
+void WinView::AddCaption(const std::vector<std::string>& legend) {
     m_Legend = legend;
     std::vector<std::string> lines;
     // As many characters as stand between the margins, and never none.

@@ -98,8 +98,8 @@ protected:
 
     // The display call's caption and the legend lines of the view's marks
     // at the top of the picture, from the top margin down. A view adds its
-    // header first and lays the structure out from PictureTop().
-    void AddHeader(const std::vector<std::string>& legend);
+    // caption first and lays the structure out from PictureTop().
+    void AddCaption(const std::vector<std::string>& legend);
     int PictureTop() const { return topMargin + m_HeaderHei; }
     int HeaderHeight() const { return m_HeaderHei; }
     // The marks of the display call running now; null outside one.
