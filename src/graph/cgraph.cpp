@@ -19,6 +19,7 @@
 #include "dsview/platform/graphics.h"
 #include "dsview/view/callstate.h"
 #include "dsview/view/dsconfig.h"
+#include "platform/message.h"
 
 namespace dsview {
 
@@ -384,7 +385,7 @@ void CGraph::reportSkipped(int from, int to) {
     if (!m_pSkipped->insert({from, to}).second) return;
     const int n = vertexCount();
     const int bad = from < 0 || from >= n ? from : to;
-    std::fprintf(stderr, "dsview: arc (%d, %d) skipped: vertex %d does not exist (the graph has %d %s)\n", from,
+    platform::message("dsview: arc (%d, %d) skipped: vertex %d does not exist (the graph has %d %s)\n", from,
                  to, bad, n, n == 1 ? "vertex" : "vertices");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include "platform/message.h"
 
 namespace dsview {
 
@@ -31,10 +32,8 @@ void formatCellValue(double value, char* text) {
 
 void reportProblems(const GraphModel& model) {
     if (model.problems.empty()) return;
-    // After what the program wrote before the call, as a user reads it.
-    std::fflush(stdout);
     for (const std::string& line : model.problems)
-        std::fprintf(stderr, "%s\n", line.c_str());
+        platform::messageText(line + "\n");
 }
 
 }  // namespace dsview
