@@ -7,6 +7,7 @@
 #include "dsview/draw/dsline.h"
 #include "dsview/tree/treemarks.h"
 #include "dsview/draw/dsnrect.h"
+#include "dsview/draw/dspointermark.h"
 #include "dsview/draw/dstext.h"
 #include "dsview/tree/dsbtnode.h"
 #include "dsview/tree/tidylayout.h"
@@ -36,13 +37,22 @@ CompactTree::CompactTree(const TreeModel& model, bool layoutKey) : m_LayoutKey(l
         srcList.add(new DsText(20, 20, "the tree is empty", DsConfig::textClr));
         return;
     }
-    std::vector<int> widths(n);
-    for (std::size_t i = 0; i < n; ++i)
-        widths[i] = boxWidth(model.labels[i]);
-    const TidyLayout layout = layOutTidy(model, widths, kGap);
     // The call's marks: the header above the tree, and room above every
     // level for the pointer marks.
     const NodeMarks marks = ResolveNodeMarks(model.nodes);
+    std::vector<int> widths(n);
+    for (std::size_t i = 0; i < n; ++i)
+        widths[i] = boxWidth(model.labels[i]);
+    // A node with pointers onto it is laid out wider by the reach of its
+    // arrow and names on either side, so that they stand clear of its
+    // neighbours; its box keeps its own width.
+    for (const NodeMarks::Entry& e : marks.entries()) {
+        if (e.names.empty()) continue;
+        int widest = 0;
+        for (const std::string& name : e.names) widest = std::max(widest, DsPointerMark::NameWidth(name));
+        widths[e.node] += 2 * (kTreeMarkSide + widest / 2 + 2);
+    }
+    const TidyLayout layout = layOutTidy(model, widths, kGap);
     const int band = treeMarkBand(marks.mostNames());
     // Each marked node's parent, which decides the side its marks come from.
     std::vector<int> parent;

@@ -16,11 +16,11 @@ void treeMarkArrow(const Rect& box, MarkSide side, Point& tail, Point& tip) {
         }
         case MarkSide::Left:
             tip = Point{box.left, box.top};
-            tail = Point{box.left - 6, box.top - kTreeMarkRise};
+            tail = Point{box.left - kTreeMarkSide, box.top - kTreeMarkRise};
             break;
         case MarkSide::Right:
             tip = Point{box.right, box.top};
-            tail = Point{box.right + 6, box.top - kTreeMarkRise};
+            tail = Point{box.right + kTreeMarkSide, box.top - kTreeMarkRise};
             break;
     }
 }

@@ -9,8 +9,9 @@ namespace dsview {
 
 enum class MarkSide { Above, Left, Right };
 
-// How far above the box the arrow starts.
+// How far above the box the arrow starts, and how far beside its corner.
 constexpr int kTreeMarkRise = 10;
+constexpr int kTreeMarkSide = 6;
 
 // The room above a level that a stack of count names takes, arrow included.
 int treeMarkBand(int count);
