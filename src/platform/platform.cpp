@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "dsview/printable.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/key_script.h"
 #include "platform/platform_state.h"
@@ -110,8 +111,8 @@ void writeSnapshot() {
 std::unique_ptr<Backend> makeBackend(const Options& options) {
     std::string name = options.backend;
     if (name != "" && name != "headless" && name != "sdl")
-        configError("DSVIEW_BACKEND is '" + name + "'; use 'sdl' or 'headless'");
-    std::vector<Key> script;
+        configError("DSVIEW_BACKEND is '" + printable(name) + "'; use 'sdl' or 'headless'");
+    std::vector<KeyRun> script;
     std::string error;
     if (!parseKeyScript(options.keys, script, error)) configError("DSVIEW_KEYS: " + error);
 #ifdef DSVIEW_HAVE_SDL
@@ -134,7 +135,7 @@ std::unique_ptr<Backend> makeBackend(const Options& options) {
         return std::make_unique<NoSdl>();
     }
 #endif
-    return std::make_unique<HeadlessBackend>(std::move(script));
+    return std::make_unique<HeadlessBackend>(KeyScript(std::move(script)));
 }
 
 int parseScale(const char* text) {
@@ -143,7 +144,7 @@ int parseScale(const char* text) {
     errno = 0;
     long v = std::strtol(text, &end, 10);
     if (errno != 0 || *end != '\0' || v < 1 || v > 16)
-        configError(std::string("DSVIEW_SCALE is '") + text + "'; use a whole number from 1 to 16");
+        configError("DSVIEW_SCALE is '" + printable(text) + "'; use a whole number from 1 to 16");
     return static_cast<int>(v);
 }
 
@@ -178,7 +179,7 @@ void configureHeadless(std::vector<Key> keys, const std::string& snapshotDir) {
     options.backend = "headless";
     options.snapshotDir = snapshotDir;
     configure(options);
-    state().backend = std::make_unique<HeadlessBackend>(std::move(keys));
+    state().backend = std::make_unique<HeadlessBackend>(KeyScript(keys));
     state().backend->setTitle(state().title);
 }
 
