@@ -11,6 +11,7 @@
 #include "dsview/printable.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/key_script.h"
+#include "platform/outputdir.h"
 #include "platform/platform_state.h"
 #include "platform/png_io.h"
 #ifdef DSVIEW_HAVE_SDL
@@ -34,9 +35,7 @@ const char* const kDefaultTitle = "dsview";
 struct State {
     bool configured = false;
     std::unique_ptr<Backend> backend;
-    std::string snapshotDir;
-    bool snapshotDirReady = false;
-    bool snapshotFailureReported = false;
+    OutputDir snapshots{"cannot write snapshots to"};
     int snapshotCount = 0;
     int displayDepth = 0;
     int pendingScan = -1;
@@ -84,28 +83,14 @@ bool makeDirectories(const std::string& path) {
 
 namespace {
 
-void reportSnapshotFailure(const std::string& message) {
-    State& s = state();
-    if (s.snapshotFailureReported) return;
-    s.snapshotFailureReported = true;
-    std::fprintf(stderr, "dsview: cannot write snapshots to '%s': %s\n", s.snapshotDir.c_str(),
-                 message.c_str());
-}
-
 void writeSnapshot() {
     State& s = state();
     ++s.snapshotCount;
-    if (!s.snapshotDirReady) {
-        if (!makeDirectories(s.snapshotDir)) {
-            reportSnapshotFailure(std::strerror(errno));
-            return;
-        }
-        s.snapshotDirReady = true;
-    }
+    if (!s.snapshots.ready()) return;
     char name[32];
     std::snprintf(name, sizeof name, "/%04d.png", s.snapshotCount);
     std::string error;
-    if (!writeFramePng(s.snapshotDir + name, frame(), error)) reportSnapshotFailure(error);
+    if (!writeFramePng(s.snapshots.path() + name, frame(), error)) s.snapshots.report(error);
 }
 
 std::unique_ptr<Backend> makeBackend(const Options& options) {
@@ -165,9 +150,7 @@ void configure(const Options& options) {
     s.backend.reset();
     s.backend = makeBackend(options);
     s.backend->setTitle(s.title);
-    s.snapshotDir = options.snapshotDir;
-    s.snapshotDirReady = false;
-    s.snapshotFailureReported = false;
+    s.snapshots.reset(options.snapshotDir);
     s.snapshotCount = 0;
     s.pendingScan = -1;
     resetViewExports(options.exportDir);
@@ -217,7 +200,7 @@ void leaveGraphicsMode() {
 Key takeKey() {
     ensureConfigured();
     State& s = state();
-    if (!s.snapshotDir.empty()) writeSnapshot();
+    if (!s.snapshots.empty()) writeSnapshot();
     return s.backend->waitKey(frame());
 }
 
