@@ -93,6 +93,18 @@ void writeSnapshot() {
     if (!writeFramePng(s.snapshots.path() + name, frame(), error)) s.snapshots.report(error);
 }
 
+// Chosen for want of a display, headless shows nothing and reads Esc at
+// once: a learner who ran their program from a terminal without one would
+// otherwise see it end silently. Said once, when graphics mode is first
+// entered, unless the pictures are kept anyway.
+void headlessNotice(const Options& options) {
+    if (!options.snapshotDir.empty() || !options.exportDir.empty()) return;
+    std::fflush(stdout);
+    std::fprintf(stderr,
+                 "dsview: no display, so running headless: nothing is shown; set DSVIEW_SNAPSHOTS=<directory> "
+                 "to keep the pictures as PNG files\n");
+}
+
 std::unique_ptr<Backend> makeBackend(const Options& options) {
     std::string name = options.backend;
     if (name != "" && name != "headless" && name != "sdl")
@@ -104,9 +116,11 @@ std::unique_ptr<Backend> makeBackend(const Options& options) {
     if (name.empty()) {
         std::string why;
         name = sdlDisplayAvailable(why) ? "sdl" : "headless";
+        if (name == "headless") headlessNotice(options);
     }
     if (name == "sdl") return makeSdlBackend(options.scale);
 #else
+    if (name.empty()) headlessNotice(options);
     if (name == "sdl") {
         // Entering graphics mode fails with this reason.
         struct NoSdl : Backend {
