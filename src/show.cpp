@@ -10,6 +10,7 @@
 #include "dsview/graph/cgraphinfo_olgraph.h"
 #include "dsview/list/dulink.h"
 #include "dsview/list/slink.h"
+#include "dsview/platform/guard.h"
 #include "dsview/platform/platform.h"
 #include "dsview/tree/dsbitree.h"
 #include "dsview/tree/treeshape.h"
@@ -39,9 +40,12 @@ void showBiTree(const BiTNode* pRoot) {
         return;
     }
     dsview::platform::setWindowTitle("dsview - binary tree");
-    // Checked once a call, so that rebuilt views do not report again.
-    const dsview::TreeShape shape(pRoot);
-    dsview::runDisplayCall<dsview::DsBiTree>(shape.root());
+    // The shape is made outside the display call, so guarded on its own.
+    dsview::platform::guarded([&] {
+        // Checked once a call, so that rebuilt views do not report again.
+        const dsview::TreeShape shape(pRoot);
+        dsview::runDisplayCall<dsview::DsBiTree>(shape.root());
+    });
 }
 
 namespace {
@@ -57,10 +61,12 @@ void showGraphWith(const Graph& G, const char* title) {
         return;
     }
     dsview::platform::setWindowTitle(title);
-    Graph copy = G;
-    const std::unique_ptr<dsview::CGraphInfo> info = std::make_unique<Adapter>(copy);
-    dsview::SkippedArcs skipped;
-    dsview::runDisplayCall<dsview::CGraph>(info.get(), &skipped);
+    dsview::platform::guarded([&] {
+        Graph copy = G;
+        const std::unique_ptr<dsview::CGraphInfo> info = std::make_unique<Adapter>(copy);
+        dsview::SkippedArcs skipped;
+        dsview::runDisplayCall<dsview::CGraph>(info.get(), &skipped);
+    });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "dsview/platform/guard.h"
 #include "dsview/printable.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/key_script.h"
@@ -201,9 +202,15 @@ std::string backendName() {
 
 int snapshotCount() { return state().snapshotCount; }
 
+// These two are reached from initgraph and the key reads, which a program
+// may call outside any display call: guarded here too.
 bool enterGraphicsMode(std::string& error) {
-    ensureConfigured();
-    return state().backend->enterGraphics(error);
+    bool ok = false;
+    guarded([&] {
+        ensureConfigured();
+        ok = state().backend->enterGraphics(error);
+    });
+    return ok;
 }
 
 void leaveGraphicsMode() {
@@ -212,10 +219,14 @@ void leaveGraphicsMode() {
 }
 
 Key takeKey() {
-    ensureConfigured();
-    State& s = state();
-    if (!s.snapshots.empty()) writeSnapshot();
-    return s.backend->waitKey(frame());
+    Key key = escKey();
+    guarded([&] {
+        ensureConfigured();
+        State& s = state();
+        if (!s.snapshots.empty()) writeSnapshot();
+        key = s.backend->waitKey(frame());
+    });
+    return key;
 }
 
 int& pendingScanCode() { return state().pendingScan; }
