@@ -1,17 +1,23 @@
 #include "dsview/tree/treeshape.h"
 
 #include <cstdio>
+#include <string_view>
 #include <unordered_map>
+
+#include "dsview/printable.h"
 
 namespace dsview {
 
 namespace {
 
+// A label is the learner's byte, so a NUL or a byte above 0x7F is written
+// as an escape.
 void report(const BiTNode* parent, const char* side, const BiTNode* child) {
     std::fprintf(stderr,
-                 "dsview: the %s child of node '%c' is node '%c' again, reached before (a cycle or a "
+                 "dsview: the %s child of node '%s' is node '%s' again, reached before (a cycle or a "
                  "shared subtree); that link is left out\n",
-                 side, parent->data, child->data);
+                 side, printable(std::string_view(&parent->data, 1)).c_str(),
+                 printable(std::string_view(&child->data, 1)).c_str());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "dsview/dsview.h"
 #include "dsview/platform/recorder.h"
+#include "dsview/printable.h"
 #include "support/test_support.h"
 
 using namespace dsview;
@@ -19,11 +20,12 @@ struct Nodes {
                     {'D', nullptr, nullptr}};
 };
 
-// Preorder of a tree with '#' for an empty child.
+// Preorder of a tree with '#' for an empty child (and labels that are not
+// printable as escapes).
 std::string preorder(const BiTNode* t, int depth = 0) {
     if (t == nullptr) return "#";
     if (depth > 10) return "!";  // a cycle would go on for ever
-    return std::string(1, t->data) + preorder(t->lchild, depth + 1) + preorder(t->rchild, depth + 1);
+    return printable(std::string(1, t->data)) + preorder(t->lchild, depth + 1) + preorder(t->rchild, depth + 1);
 }
 
 struct Case {
@@ -46,6 +48,12 @@ const Case kCases[] = {
     {"cycle deeper down", [](Nodes& t) {
          t.n[0].lchild = &t.n[1]; t.n[1].lchild = &t.n[2]; t.n[2].lchild = &t.n[3]; t.n[3].rchild = &t.n[1]; },
      "ABCD#####", 1, "the right child of node 'D' is node 'B' again"},
+    // Labels are the learner's bytes: a NUL or a byte above 0x7F is named
+    // as an escape, not written raw.
+    {"labels that are not printable", [](Nodes& t) {
+         t.n[0].data = '\0'; t.n[1].data = static_cast<char>(0x80);
+         t.n[0].lchild = &t.n[1]; t.n[1].rchild = &t.n[0]; },
+     "\\x00\\x80###", 1, "the right child of node '\\x80' is node '\\x00' again"},
 };
 
 class TreeShapeTest : public ::testing::TestWithParam<Case> {};

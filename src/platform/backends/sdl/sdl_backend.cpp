@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "dsview/printable.h"
 #include "platform/screencapture.h"
 #include "platform/wheelkeys.h"
 #include "platform/window_geometry.h"
@@ -352,9 +353,9 @@ private:
         std::string error;
         std::fflush(stdout);
         if (capture_.save(frame, path, error))
-            std::fprintf(stderr, "dsview: screen saved to %s\n", path.c_str());
+            std::fprintf(stderr, "dsview: screen saved to %s\n", printable(path).c_str());
         else
-            std::fprintf(stderr, "dsview: cannot save the screen: %s\n", error.c_str());
+            std::fprintf(stderr, "dsview: cannot save the screen: %s\n", printable(error).c_str());
     }
 
     // Without DSVIEW_SCALE, the largest whole zoom whose window fits the
@@ -409,7 +410,7 @@ private:
     void reportFailure(const char* what) {
         if (!failed_) {
             std::fflush(stdout);
-            std::fprintf(stderr, "dsview: %s: %s\n", what, SDL_GetError());
+            std::fprintf(stderr, "dsview: %s: %s\n", what, printable(SDL_GetError()).c_str());
         }
         failed_ = true;
     }
