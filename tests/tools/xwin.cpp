@@ -3,6 +3,8 @@
 //
 //   xwin close WINDOW               ask the window to close (WM_DELETE_WINDOW), as a window
 //                                   manager's close button does
+//   xwin destroy WINDOW             destroy the window from this other client (XDestroyWindow), as
+//                                   a window manager's "destroy" may
 //   xwin shows WINDOW PNG [SECS]    wait until the window shows the 640x480 picture of PNG
 //                                   scaled to fit, proportions kept, centred on black; exit 1
 //                                   (with the first difference) when it has not after SECS
@@ -253,6 +255,17 @@ int closeWindow(Display* display, Window window) {
     return 0;
 }
 
+int destroyWindow(Display* display, Window window) {
+    g_xError = false;
+    XDestroyWindow(display, window);
+    XSync(display, False);
+    if (g_xError) {
+        std::fprintf(stderr, "xwin: cannot destroy window 0x%lx\n", window);
+        return 2;
+    }
+    return 0;
+}
+
 int sizeHints(Display* display, Window window) {
     XSizeHints hints{};
     long supplied = 0;
@@ -341,7 +354,7 @@ int watch(Display* display, const char* name, double seconds) {
 int usage() {
     std::fprintf(
         stderr,
-        "usage: xwin close WINDOW | shows WINDOW PNG [SECS] | find TITLE [SECS] | grab WINDOW|root OUT.png | "
+        "usage: xwin close WINDOW | destroy WINDOW | shows WINDOW PNG [SECS] | find TITLE [SECS] | grab WINDOW|root OUT.png | "
         "sizehints WINDOW | watch NAME [SECS]\n");
     return 2;
 }
@@ -354,6 +367,7 @@ int main(int argc, char** argv) {
     int result = -1;
     Display* display = openDisplay();
     if (command == "close" && argc == 3) result = closeWindow(display, parseWindow(display, argv[2]));
+    if (command == "destroy" && argc == 3) result = destroyWindow(display, parseWindow(display, argv[2]));
     if (command == "shows" && (argc == 4 || argc == 5))
         result =
             shows(display, parseWindow(display, argv[2]), argv[3], argc == 5 ? parseSeconds(argv[4]) : 5.0);
