@@ -116,7 +116,7 @@ void install() {
 void watch(void* display, unsigned long window) {
     Xlib& x = xlib();
     Display* d = static_cast<Display*>(display);
-    g_retired = g_window;
+    if (g_window != 0) g_retired = g_window;
     g_window = window;
     if (d == nullptr || d == g_display) return;
     g_display = d;
