@@ -80,6 +80,11 @@ std::shared_ptr<SdlVideo> openVideo(std::string& why) {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // The window is hidden for long stretches of terminal dialogue.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The software renderer draws into the window's own framebuffer (X's
+    // shared memory), not into a GL texture that SDL would make of it: no
+    // GL driver then crashes on a huge window or waits on a connection
+    // that another client closed.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     chooseVideoDrivers();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why = SDL_GetError();
@@ -389,8 +394,12 @@ private:
         SDL_ShowWindow(window_);
         if (keptState_ & SDL_WINDOW_FULLSCREEN_DESKTOP)
             SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-        else if (keptState_ & SDL_WINDOW_MAXIMIZED)
+        else if (keptState_ & SDL_WINDOW_MAXIMIZED) {
+            // SDL may not have heard yet that the hidden window lost its
+            // state, and would then not ask for it again.
+            SDL_RestoreWindow(window_);
             SDL_MaximizeWindow(window_);
+        }
         SDL_RaiseWindow(window_);
         shown_ = true;
         keyMods_ = SDL_GetModState();
@@ -491,12 +500,17 @@ private:
         const int zoom = scale_ > 0 ? scale_ : known ? defaultZoom(usable.w, usable.h) : 1;
         const int w = Framebuffer::kWidth * zoom;
         const int h = Framebuffer::kHeight * zoom;
-        Placement place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), w, h};
-        if (known) place = windowPlacement(Placement{usable.x, usable.y, usable.w, usable.h}, w, h, kFrameGuess);
-        window_ = SDL_CreateWindow(title_.c_str(), place.x, place.y, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
-        // SDL's software renderer: a window of any size presents the same
-        // way, and a connection that another client closes leaves no GL
-        // driver waiting on it.
+        int x = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+        int y = x;
+        if (known) {
+            // A new window's place is where a window manager puts its frame.
+            const Placement place =
+                windowPlacement(Placement{usable.x, usable.y, usable.w, usable.h}, w, h, kFrameGuess);
+            x = place.x - kFrameGuess.left;
+            y = place.y - kFrameGuess.top;
+        }
+        window_ = SDL_CreateWindow(title_.c_str(), x, y, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+        // SDL's software renderer (see openVideo's hints for why).
         if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!window_ || !renderer_) {
             reportFailure("cannot open the SDL window");

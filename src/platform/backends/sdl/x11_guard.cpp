@@ -22,6 +22,7 @@ using CloseDisplay = int (*)(Display*);
 using DisplayString = char* (*)(Display*);
 using Sync = int (*)(Display*, Bool);
 using QueryKeymap = int (*)(Display*, char*);
+using PutBackEvent = int (*)(Display*, XEvent*);
 
 struct Xlib {
     bool loaded = false;
@@ -34,6 +35,7 @@ struct Xlib {
     DisplayString displayString = nullptr;
     Sync sync = nullptr;
     QueryKeymap queryKeymap = nullptr;
+    PutBackEvent putBackEvent = nullptr;
 };
 
 Xlib& xlib() {
@@ -57,7 +59,7 @@ void lose(Loss loss) {
 }
 
 // A destroyed window shows as errors on the requests that still name it;
-// any other protocol error is said once and ignored, never the end of the
+// any other protocol error is said once and ignored: never the end of the
 // learner's program.
 int onError(Display*, XErrorEvent* error) {
     if (g_window != 0 && error->resourceid == g_window) {
@@ -65,6 +67,9 @@ int onError(Display*, XErrorEvent* error) {
         return 0;
     }
     if (g_retired != 0 && error->resourceid == g_retired) return 0;
+    // Another window that went away meanwhile, such as the window
+    // manager's frame around ours as ours was hidden: nothing to say.
+    if (error->error_code == BadWindow || error->error_code == BadDrawable) return 0;
     if (!g_otherErrorSaid.exchange(true)) {
         std::fflush(stdout);
         std::fprintf(stderr, "dsview: the X server reported an error (code %d, request %d); going on\n",
@@ -101,6 +106,7 @@ void install() {
         x.displayString = reinterpret_cast<DisplayString>(dlsym(lib, "XDisplayString"));
         x.sync = reinterpret_cast<Sync>(dlsym(lib, "XSync"));
         x.queryKeymap = reinterpret_cast<QueryKeymap>(dlsym(lib, "XQueryKeymap"));
+        x.putBackEvent = reinterpret_cast<PutBackEvent>(dlsym(lib, "XPutBackEvent"));
         // SDL keeps the library loaded until it quits; the handle is not
         // needed to keep these.
         dlclose(lib);
@@ -131,8 +137,23 @@ void destroyed(unsigned long window) {
     if (window != 0 && window == g_window) lose(Loss::Window);
 }
 
+// SDL hides a window it destroys, and waits for X to say it is unmapped,
+// which neither a dead connection nor a destroyed window ever will. The
+// news is put in its queue (Xlib's, locally) beforehand.
+void sayUnmapped() {
+    Xlib& x = xlib();
+    if (!g_display || !g_window || !x.putBackEvent) return;
+    XEvent event{};
+    event.xunmap.type = UnmapNotify;
+    event.xunmap.display = g_display;
+    event.xunmap.event = g_window;
+    event.xunmap.window = g_window;
+    x.putBackEvent(g_display, &event);
+}
+
 Loss takeLoss() {
     const Loss loss = static_cast<Loss>(g_loss.exchange(static_cast<int>(Loss::Nothing)));
+    if (loss != Loss::Nothing) sayUnmapped();
     if (loss == Loss::Connection) {
         // That connection is closed for good; the next one is watched anew.
         g_display = nullptr;

@@ -30,6 +30,7 @@ void watch(void* display, unsigned long window);
 void destroyed(unsigned long window);
 
 // What was lost since the last call, then Nothing until something else is.
+// After a loss SDL may let the window go without waiting for X.
 Loss takeLoss();
 
 // The keys down now, one bit a key code (XQueryKeymap); all clear where
