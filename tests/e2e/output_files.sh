@@ -20,7 +20,10 @@ if [[ "$(ldd "$bin/dslist" 2>/dev/null || true)" == *libasan* ]]; then sanitized
 
 # A tree of nine full levels: its picture is 13393 x 5990 pixels, 80 MB
 # while it is drawn.
-tree=$(python3 -c 'exec("def t(l): return \"#\" if l == 0 else \"A\" + t(l - 1) + t(l - 1)\nprint(t(9))")')
+full_tree() {  # full_tree LEVELS: its preorder, # for an empty child
+  if [ "$1" -eq 0 ]; then printf '#'; else printf 'A'; full_tree $(($1 - 1)); full_tree $(($1 - 1)); fi
+}
+tree=$(full_tree 9)
 
 # Each case: NAME | VARIABLE | FILE in its directory | what stands there |
 # limit | expected message after "dsview: " ("" for none).

@@ -422,6 +422,7 @@ private:
     }
 
     void noteXEvent(const SDL_SysWMmsg* msg) {
+#if defined(SDL_VIDEO_DRIVER_X11)
         if (msg == nullptr || msg->subsystem != SDL_SYSWM_X11) return;
         const XEvent& x = msg->msg.x11.event;
         switch (x.type) {
@@ -439,6 +440,9 @@ private:
             default:
                 break;
         }
+#else
+        (void)msg;
+#endif
     }
 
     // A window larger than kMaxWindowWidth x kMaxWindowHeight (which a
@@ -527,12 +531,14 @@ private:
         SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
         // The raw X events, for a DestroyNotify of the window: SDL has no
         // event of its own for a window that another client destroyed.
+#if defined(SDL_VIDEO_DRIVER_X11)
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
         if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
             x11::watch(info.info.x11.display, info.info.x11.window);
             SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
         }
+#endif
         return true;
     }
 

@@ -1,17 +1,22 @@
 #include "platform/backends/sdl/x11_guard.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#if __has_include(<X11/Xlib.h>)
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
+#define DSVIEW_HAVE_XLIB 1
+#endif
 
 namespace dsview {
 namespace platform {
 namespace x11 {
 
+#ifdef DSVIEW_HAVE_XLIB
 namespace {
 
 using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
@@ -137,6 +142,8 @@ void destroyed(unsigned long window) {
     if (window != 0 && window == g_window) lose(Loss::Window);
 }
 
+namespace {
+
 // SDL hides a window it destroys, and waits for X to say it is unmapped,
 // which neither a dead connection nor a destroyed window ever will. The
 // news is put in its queue (Xlib's, locally) beforehand.
@@ -150,6 +157,8 @@ void sayUnmapped() {
     event.xunmap.window = g_window;
     x.putBackEvent(g_display, &event);
 }
+
+}  // namespace
 
 Loss takeLoss() {
     const Loss loss = static_cast<Loss>(g_loss.exchange(static_cast<int>(Loss::Nothing)));
@@ -186,6 +195,19 @@ bool serverAnswers() {
     x.closeDisplay(probe);
     return true;
 }
+
+#else
+// An SDL without X: nothing to guard.
+void install() {}
+void watch(void*, unsigned long) {}
+void destroyed(unsigned long) {}
+Loss takeLoss() { return Loss::Nothing; }
+void keysDown(unsigned char keys[32]) {
+    for (int i = 0; i < 32; ++i) keys[i] = 0;
+}
+void settle() {}
+bool serverAnswers() { return false; }
+#endif
 
 void displayLost() {
     std::fflush(stdout);
