@@ -232,9 +232,11 @@ Key takeKey() {
 int& pendingScanCode() { return state().pendingScan; }
 
 void setWindowTitle(const char* title) {
-    State& s = state();
-    s.title = title && *title ? title : kDefaultTitle;
-    if (s.backend) s.backend->setTitle(s.title);
+    guarded([&] {
+        State& s = state();
+        s.title = title && *title ? title : kDefaultTitle;
+        if (s.backend) s.backend->setTitle(s.title);
+    });
 }
 
 DisplayCall::DisplayCall() { ++state().displayDepth; }
