@@ -70,4 +70,10 @@ printf '7 -1\n1 2\n' | DSVIEW_BACKEND=headless DSVIEW_KEYS= DSVIEW_SNAPSHOTS="$s
 [ ! -s "$work/third.err" ] || fail "the third program said: $(cat "$work/third.err")"
 "$tools/pngdiff" "$shots/0001.png" "$work/alone/0001.png" >/dev/null 2>&1 &&
   fail "the third program did not write its snapshots"
+# One program's snapshots and exports in one directory share its hold.
+printf '7 -1\n1 2\n' | DSVIEW_BACKEND=headless DSVIEW_KEYS= DSVIEW_SNAPSHOTS="$work/both" DSVIEW_EXPORT="$work/both" \
+  "$bin/dslist" >/dev/null 2>"$work/both.err"
+[ ! -s "$work/both.err" ] || fail "snapshots and exports in one directory: $(cat "$work/both.err")"
+[ "$(ls -A "$work/both" | tr '\n' ' ')" = "0001.png 0002.png view-0001.png view-0002.png " ] ||
+  fail "snapshots and exports in one directory: $(ls -A "$work/both")"
 echo "shared output directories: all checks passed"
