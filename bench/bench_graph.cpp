@@ -1,144 +1,67 @@
-// The graph view for 10 to 2000 vertices with twice as many arcs, in each
-// storage form: building it (time, heap per vertex) and one scroll step. The graph is a directed network:
-// arcs from every vertex i to i + 1 and to i + 7 (mod n), so each is drawn as an arrow with its weight.
+// The graph view (the circle) for 10 to 2000 vertices with twice as many
+// arcs, in each storage form: reading the record, building the view (time,
+// heap per vertex) and one scroll step. The graph is a directed network
+// (graph_forms.h), so each arc is drawn as an arrow with its weight.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "dsview/common.h"
+#include <functional>
+
 #include "dsview/graph/cgraph.h"
-#include "dsview/graph/cgraphinfo_algraph.h"
-#include "dsview/graph/cgraphinfo_amlgraph.h"
-#include "dsview/graph/cgraphinfo_mgraph.h"
-#include "dsview/graph/cgraphinfo_olgraph.h"
+#include "dsview/graph/graphreader.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/platform/platform.h"
+#include "graph_forms.h"
 #include "view_bench.h"
 
 using namespace dsview;
+using namespace benchgraph;
 
 namespace {
 
-struct ArcSpec {
-    int tail;
-    int head;
-    int weight;
-};
-
-std::vector<ArcSpec> arcsOf(int n) {
-    std::vector<ArcSpec> arcs;
-    for (int i = 0; i < n; ++i) {
-        arcs.push_back({i, (i + 1) % n, 1 + i % 97});
-        arcs.push_back({i, (i + 7) % n, 1 + (i * 31) % 89});
-    }
-    return arcs;
+// Where vertex 0's box stands in the circle's list of drawables.
+std::size_t vertexDrawable(benchview::Opened<CGraph>& view) {
+    for (std::size_t i = 0; i < view.drawables(); ++i)
+        if (view.drawableAt(i) == view.VertexBox(0)) return i;
+    return 0;
 }
 
-// Each form keeps its records in vectors and links them as the textbook
-// algorithms do, new nodes at the head of their chains.
-struct MatrixForm {
-    using Adapter = CGraphInfo_MGraph;
-    std::vector<int> vexs;
-    std::vector<int> cells;
-    std::vector<int*> rows;
-    MGraph g{};
-    explicit MatrixForm(int n) : vexs(n), cells(static_cast<std::size_t>(n) * n, 0), rows(n) {
-        for (int i = 0; i < n; ++i) {
-            vexs[i] = i;
-            rows[i] = &cells[static_cast<std::size_t>(i) * n];
-        }
-        const std::vector<ArcSpec> arcs = arcsOf(n);
-        for (const ArcSpec& a : arcs)
-            rows[a.tail][a.head] = a.weight;
-        g = MGraph{vexs.data(), rows.data(), n, static_cast<int>(arcs.size()), DN};
+// Reading the record into its model, once a display call: every chain
+// walked and compared.
+template <typename Form>
+void BM_GraphRead(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Form form(n);
+    for (auto _ : state) {
+        GraphModel model = readGraph(form.record());
+        benchmark::DoNotOptimize(model.arcs.data());
     }
-    MGraph& record() { return g; }
-};
+    state.counters["nodes"] = n;
+}
 
-struct ListForm {
-    using Adapter = CGraphInfo_ALGraph;
-    std::vector<VNode> vertices;
-    std::vector<ArcNode> nodes;
-    ALGraph g{};
-    explicit ListForm(int n) : vertices(n) {
-        const std::vector<ArcSpec> arcs = arcsOf(n);
-        nodes.resize(arcs.size());
-        for (int i = 0; i < n; ++i)
-            vertices[i] = VNode{i, nullptr};
-        for (std::size_t k = 0; k < arcs.size(); ++k) {
-            nodes[k] = ArcNode{arcs[k].head, arcs[k].weight, vertices[arcs[k].tail].firstarc};
-            vertices[arcs[k].tail].firstarc = &nodes[k];
-        }
-        g = ALGraph{vertices.data(), n, static_cast<int>(arcs.size()), DN};
-    }
-    ALGraph& record() { return g; }
-};
-
-struct OrthogonalForm {
-    using Adapter = CGraphInfo_OLGraph;
-    std::vector<VexNode> xlist;
-    std::vector<ArcBox> boxes;
-    OLGraph g{};
-    explicit OrthogonalForm(int n) : xlist(n) {
-        const std::vector<ArcSpec> arcs = arcsOf(n);
-        boxes.resize(arcs.size());
-        for (int i = 0; i < n; ++i)
-            xlist[i] = VexNode{i, nullptr, nullptr};
-        for (std::size_t k = 0; k < arcs.size(); ++k) {
-            const ArcSpec& a = arcs[k];
-            boxes[k] = ArcBox{a.tail, a.head, xlist[a.head].firstin, xlist[a.tail].firstout, a.weight};
-            xlist[a.head].firstin = &boxes[k];
-            xlist[a.tail].firstout = &boxes[k];
-        }
-        g = OLGraph{xlist.data(), n, static_cast<int>(arcs.size()), DN};
-    }
-    OLGraph& record() { return g; }
-};
-
-// Walked from both ends, so every edge gives two arrows.
-struct MultiForm {
-    using Adapter = CGraphInfo_AMLGraph;
-    std::vector<VexBox> adjmulist;
-    std::vector<EBOX> boxes;
-    AMLGraph g{};
-    explicit MultiForm(int n) : adjmulist(n) {
-        const std::vector<ArcSpec> arcs = arcsOf(n);
-        boxes.resize(arcs.size());
-        for (int i = 0; i < n; ++i)
-            adjmulist[i] = VexBox{i, nullptr};
-        for (std::size_t k = 0; k < arcs.size(); ++k) {
-            const ArcSpec& a = arcs[k];
-            boxes[k] =
-                EBOX{unvisited, a.tail, a.head, adjmulist[a.tail].firstedge, adjmulist[a.head].firstedge,
-                     a.weight};
-            adjmulist[a.tail].firstedge = &boxes[k];
-            adjmulist[a.head].firstedge = &boxes[k];
-        }
-        g = AMLGraph{adjmulist.data(), n, static_cast<int>(arcs.size()), DN};
-    }
-    AMLGraph& record() { return g; }
-};
-
-// Building the view: the font measurement, the layout and every drawable.
+// Building the circle from the model: the font measurement, the layout and
+// every drawable.
 template <typename Form>
 void BM_GraphBuild(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Form form(n);
-    typename Form::Adapter info(form.record());
-    benchview::construct<CGraph>(state, static_cast<CGraphInfo*>(&info), static_cast<std::size_t>(n));
+    const GraphModel model = readGraph(form.record());
+    benchview::construct<CGraph>(state, std::cref(model), static_cast<std::size_t>(n));
 }
 
-// One scroll step centred on vertex 0's box, the first drawable: clear,
-// redraw through the index, hint bar.
+// One scroll step centred on vertex 0's box: clear, redraw through the
+// index, hint bar.
 template <typename Form>
 void BM_GraphScroll(benchmark::State& state) {
     benchview::useHeadless();
     const int n = static_cast<int>(state.range(0));
     Form form(n);
-    typename Form::Adapter info(form.record());
-    benchview::Opened<CGraph> view(&info);
-    benchview::scroll(state, view, false, static_cast<std::size_t>(n), 0);
+    const GraphModel model = readGraph(form.record());
+    benchview::Opened<CGraph> view(model);
+    benchview::scroll(state, view, false, static_cast<std::size_t>(n), vertexDrawable(view));
 }
 
 // The same frame drawing every drawable, as before the index.
@@ -147,12 +70,17 @@ void BM_GraphFrameAll(benchmark::State& state) {
     benchview::useHeadless();
     const int n = static_cast<int>(state.range(0));
     Form form(n);
-    typename Form::Adapter info(form.record());
-    benchview::Opened<CGraph> view(&info);
-    benchview::scroll(state, view, true, static_cast<std::size_t>(n), 0);
+    const GraphModel model = readGraph(form.record());
+    benchview::Opened<CGraph> view(model);
+    benchview::scroll(state, view, true, static_cast<std::size_t>(n), vertexDrawable(view));
 }
 
 #define DSVIEW_GRAPH_BENCH(Form)             \
+    BENCHMARK_TEMPLATE(BM_GraphRead, Form)   \
+        ->RangeMultiplier(10)                \
+        ->Range(10, 1000)                    \
+        ->Arg(2000)                          \
+        ->Unit(benchmark::kMillisecond);     \
     BENCHMARK_TEMPLATE(BM_GraphBuild, Form)  \
         ->RangeMultiplier(10)                \
         ->Range(10, 1000)                    \

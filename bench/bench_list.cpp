@@ -3,15 +3,24 @@
 // picture, and for comparison one frame that draws every drawable.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
 #include "dsview/list/dulink.h"
+#include "dsview/list/listreader.h"
 #include "dsview/list/slink.h"
 #include "dsview/structures.h"
+#include "heap_count.h"
 #include "view_bench.h"
 
 using namespace benchview;
+
+// A learner's own node, LeetCode style.
+struct ListNode {
+    int val;
+    ListNode* next;
+};
 
 namespace {
 
@@ -91,8 +100,60 @@ void BM_DuLinkIndex(benchmark::State& state) {
     indexList<dsview::DuLink>(state, doubly(static_cast<std::size_t>(state.range(0))));
 }
 
+const std::vector<ListNode>& leetcode(std::size_t n) {
+    static std::vector<ListNode> v;
+    if (v.size() != n) {
+        v.assign(n, ListNode{});
+        for (std::size_t i = 0; i < n; ++i)
+            v[i] = ListNode{valueOf(i), i + 1 < n ? &v[i + 1] : nullptr};
+    }
+    return v;
+}
+
+// What a display call does before it shows anything: read the list into
+// its model, build the view on it, let the model go. Counters: the heap the
+// view then holds per node, and the peak while it was built.
+template <typename Node>
+void readAndBuild(benchmark::State& state, const Node* head, std::size_t n) {
+    useHeadless();
+    std::size_t bytes = 0, peak = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const benchheap::Usage before = benchheap::inUse();
+        benchheap::resetPeak();
+        const auto t0 = std::chrono::steady_clock::now();
+        auto* view = [&] {
+            dsview::ListModel model;
+            dsview::readList(head, model);
+            return new Opened<dsview::SLink>(model);
+        }();
+        const auto t1 = std::chrono::steady_clock::now();
+        peak = benchheap::peak() - before.bytes;
+        const double built = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(built);
+        seconds += built;
+        bytes = benchheap::inUse().bytes - before.bytes;
+        delete view;
+    }
+    state.counters["B/node"] = static_cast<double>(bytes) / static_cast<double>(n);
+    state.counters["peak_B/node"] = static_cast<double>(peak) / static_cast<double>(n);
+    state.counters["ns/node"] = seconds * 1e9 / static_cast<double>(state.iterations()) / static_cast<double>(n);
+}
+
+// Our LNode and a learner's ListNode of the same values: the same path.
+void BM_ShowListLNode(benchmark::State& state) {
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    readAndBuild(state, singly(n).data(), n);
+}
+void BM_ShowListListNode(benchmark::State& state) {
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    readAndBuild(state, leetcode(n).data(), n);
+}
+
 }  // namespace
 
+BENCHMARK(BM_ShowListLNode)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowListListNode)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SLinkIndex)->RangeMultiplier(10)->Range(100, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DuLinkIndex)->RangeMultiplier(10)->Range(100, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SLinkBuild)

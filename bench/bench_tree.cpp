@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -14,7 +15,11 @@
 #include <vector>
 
 #include "dsview/structures.h"
+#include "dsview/tree/bitreereader.h"
+#include "dsview/tree/compacttree.h"
 #include "dsview/tree/dsbitree.h"
+#include "dsview/tree/tidylayout.h"
+#include "dsview/tree/treereader.h"
 #include "view_bench.h"
 
 namespace {
@@ -172,8 +177,131 @@ void BM_RandomSearchTreeFrameAll(benchmark::State& state) {
     scrollTree(state, kRandom, true);
 }
 
+// ---- the compact layout ----------------------------------------------------
+
+// A learner's search tree of int keys: the labels are the keys, 1 to 5
+// digits, so the boxes differ in width.
+struct KeyNode {
+    int key;
+    KeyNode* left;
+    KeyNode* right;
+};
+
+const std::vector<KeyNode>& keyTree(int n) {
+    static std::map<int, std::unique_ptr<std::vector<KeyNode>>> made;
+    auto& slot = made[n];
+    if (!slot) {
+        slot = std::make_unique<std::vector<KeyNode>>(static_cast<std::size_t>(n));
+        auto& v = *slot;
+        std::vector<int> keys(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            keys[static_cast<std::size_t>(i)] = i;
+        std::shuffle(keys.begin(), keys.end(), std::mt19937(2024));
+        // v[0] is the root; each key hangs where a search tree puts it.
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            v[i] = KeyNode{keys[i], nullptr, nullptr};
+            if (i == 0) continue;
+            KeyNode* at = &v[0];
+            for (;;) {
+                KeyNode*& next = keys[i] < at->key ? at->left : at->right;
+                if (next == nullptr) {
+                    next = &v[i];
+                    break;
+                }
+                at = next;
+            }
+        }
+    }
+    return *slot;
+}
+
+std::vector<int> boxWidths(const dsview::TreeModel& model) {
+    std::vector<int> w(model.size());
+    for (std::size_t i = 0; i < w.size(); ++i)
+        w[i] = std::max(12, static_cast<int>(std::strlen(model.labels[i])) * 8 + 6);
+    return w;
+}
+
+// The layout alone, on a model read beforehand. Counters: the picture's
+// width, and the pairs of neighbouring boxes of a level that overlap (the
+// target is none).
+void compactLayout(benchmark::State& state, const dsview::TreeModel& model) {
+    const std::vector<int> widths = boxWidths(model);
+    dsview::TidyLayout layout;
+    for (auto _ : state) {
+        layout = dsview::layOutTidy(model, widths, dsview::CompactTree::kGap);
+        benchmark::DoNotOptimize(layout.x.data());
+    }
+    std::map<int, std::vector<std::pair<long long, long long>>> levels;
+    for (std::size_t i = 0; i < model.size(); ++i) {
+        const long long left = layout.x[i] - widths[i] / 2;
+        levels[layout.depth[i]].push_back({left, left + widths[i]});
+    }
+    long long overlaps = 0;
+    for (auto& level : levels) {
+        std::sort(level.second.begin(), level.second.end());
+        for (std::size_t i = 1; i < level.second.size(); ++i)
+            if (level.second[i].first <= level.second[i - 1].second) ++overlaps;
+    }
+    state.counters["nodes"] = static_cast<double>(model.size());
+    state.counters["levels"] = layout.levels;
+    state.counters["width_px"] = static_cast<double>(layout.maxRight - layout.minLeft);
+    state.counters["overlaps"] = static_cast<double>(overlaps);
+}
+
+void BM_RandomSearchTreeCompactLayout(benchmark::State& state) {
+    dsview::TreeModel model;
+    dsview::readBiTree(treeOf(kRandom, static_cast<int>(state.range(0))).root, model);
+    compactLayout(state, model);
+}
+void BM_RandomKeysCompactLayout(benchmark::State& state) {
+    dsview::TreeModel model;
+    dsview::readBinaryTree(keyTree(static_cast<int>(state.range(0))).data(), model);
+    compactLayout(state, model);
+}
+
+// What the display call does in the compact layout before it shows the
+// tree: read the caller's nodes into the model, lay out, make the
+// drawables, let the model go.
+void BM_RandomKeysCompactBuild(benchmark::State& state) {
+    const std::vector<KeyNode>& tree = keyTree(static_cast<int>(state.range(0)));
+    benchview::useHeadless();
+    std::size_t held = 0;
+    for (auto _ : state) {
+        const std::size_t before = benchheap::inUse().bytes;
+        const auto t0 = std::chrono::steady_clock::now();
+        auto* view = [&] {
+            dsview::TreeModel model;
+            dsview::readBinaryTree(tree.data(), model);
+            return new dsview::CompactTree(model, false);
+        }();
+        const auto t1 = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        held = benchheap::inUse().bytes - before;
+        delete view;
+    }
+    state.counters["B/node"] = static_cast<double>(held) / static_cast<double>(tree.size());
+}
+
+void BM_RandomKeysCompactScroll(benchmark::State& state) {
+    const std::vector<KeyNode>& tree = keyTree(static_cast<int>(state.range(0)));
+    benchview::useHeadless();
+    dsview::TreeModel model;
+    dsview::readBinaryTree(tree.data(), model);
+    benchview::Opened<dsview::CompactTree> view(model, false);
+    benchview::scroll(state, view, false, tree.size(), 0);
+}
+
 }  // namespace
 
+BENCHMARK(BM_RandomSearchTreeCompactLayout)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RandomKeysCompactLayout)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RandomKeysCompactBuild)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RandomKeysCompactScroll)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CompleteTreeBuild)->DenseRange(3, 14)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RandomSearchTreeBuild)
     ->RangeMultiplier(10)

@@ -67,6 +67,7 @@ public:
     }
     std::size_t indexBytes() const { return this->m_Index.bytes(); }
     Rect boundsOf(std::size_t i) const { return this->srcList.at(i)->GetBounds(); }
+    const dsview::DsSrc* drawableAt(std::size_t i) const { return this->srcList.at(i); }
     // What the first frame adds to the later ones: indexing the picture.
     void buildIndex() { this->m_Index.build(this->srcList); }
 };

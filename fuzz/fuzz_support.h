@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dsview/graph/cgraph.h"
+#include "dsview/graph/storage/storageview.h"
 #include "dsview/list/listbase.h"
 #include "dsview/view/dsconfig.h"
 #include "dsview/view/winview.h"
@@ -67,7 +68,8 @@ inline std::vector<Setting> allSettings() {
     return {{&DsConfig::lineClr, 1},           {&DsConfig::textClr, 2},        {&DsConfig::nodeMinLen, 30},
             {&WinView::m_BkClr, 15},           {&WinView::leftMargin, 20},     {&WinView::rightMargin, 20},
             {&WinView::topMargin, 30},         {&ListBase::rowInterval, 30},   {&ListBase::arrowLen, 20},
-            {&CGraph::GraphNodeDistance, 250}, {&CGraph::UserDefinedRadius, 0}};
+            {&CGraph::GraphNodeDistance, 250}, {&CGraph::UserDefinedRadius, 0},
+            {&StorageView::arrowLength, 24},   {&StorageView::rowInterval, 18}};
 }
 
 inline void resetSettings() {
@@ -96,14 +98,24 @@ inline void settingsFrom(Reader& in) {
     }
 }
 
-// The keys a user can press in a view or the dialog, and a few it ignores.
+// The keys a user can press in a view or the dialog, and a few it ignores;
+// the paging keys, the overview, the help and drags of the mouse come last,
+// so that the bytes of the first 24 keys keep their meaning in the seeds.
 inline platform::Key keyFrom(unsigned char b) {
     static const platform::Key kKeys[] = {
         {1, 27},   {28, 13},  {15, 9},   {14, 8},   {72, 0},   {80, 0},   {75, 0},  {77, 0},
         {24, 'o'}, {11, '0'}, {2, '1'},  {3, '2'},  {4, '3'},  {5, '4'},  {6, '5'}, {7, '6'},
         {8, '7'},  {9, '8'},  {10, '9'}, {57, ' '}, {30, 'a'}, {24, 'O'}, {71, 0},  {1, 0},
+        {73, 0},   {81, 0},   {79, 0},   {59, 0},   {44, 'z'}, {35, 'h'}, {255, 0}, {255, 0},
+        {31, 's'},
     };
-    return kKeys[b % (sizeof kKeys / sizeof kKeys[0])];
+    platform::Key key = kKeys[b % (sizeof kKeys / sizeof kKeys[0])];
+    if (key.scan == 255) {
+        // A drag of up to 80 picture pixels either way.
+        key.dx = static_cast<int>((b * 7u) % 161u) - 80;
+        key.dy = static_cast<int>((b * 13u) % 161u) - 80;
+    }
+    return key;
 }
 
 // At most maxKeys keys from the input; once they are used up every read

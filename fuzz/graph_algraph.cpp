@@ -44,5 +44,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     expectView<CGraphInfo_ALGraph>(in, g, expected);
+
+    // The model's arcs of a directed kind (or one drawn as directed): every
+    // chain walked up to the node it meets a second time.
+    if (!undirected) {
+        std::vector<Arc> walked;
+        if (c.vexnum > 0 && c.arcnum != 0) {
+            for (int i = 0; i < c.vexnum; ++i)
+                for (const ArcNode* p : chainOf(heads[i].firstarc, [](const ArcNode* q) { return q->nextarc; }))
+                    walked.push_back(Arc{i, p->adj, p->weight});
+        }
+        const GraphModel m = readGraph(g);
+        FUZZ_CHECK(m.arcs.size() == walked.size());
+        for (std::size_t k = 0; k < walked.size(); ++k) {
+            FUZZ_CHECK(m.arcs[k].from == walked[k].first && m.arcs[k].to == walked[k].second);
+            FUZZ_CHECK(m.arcs[k].weight == std::to_string(walked[k].weight));
+        }
+    }
     return 0;
 }

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The chain of vertex i goes on through ilink where i is the box's ivex,
     // else through jlink where i is its jvex. Loops (both ends i) are passed
-    // over; the first arc passes over a whole vertex whose first box is one.
+    // over wherever they stand.
     std::vector<Arc> expected;
     if (c.vexnum > 0 && c.arcnum != 0) {
         for (int i = 0; i < c.vexnum; ++i) {
@@ -47,7 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             };
             const std::vector<const EBOX*> chain = chainOf(heads[i].firstedge, next);
             auto loop = [i](const EBOX* e) { return e->ivex == i && e->jvex == i; };
-            if (expected.empty() && !chain.empty() && loop(chain[0])) continue;
             for (const EBOX* e : chain)
                 if (!loop(e)) expected.push_back(Arc{i, e->ivex != i ? e->ivex : e->jvex, e->weight});
         }

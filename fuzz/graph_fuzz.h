@@ -1,11 +1,13 @@
-// The graph view over random records of one storage form: up to 48
+// The graph views over random records of one storage form: up to 48
 // vertices and 160 arc records whose indices may lie outside the vertex
 // range (negative, the vertex count, far beyond) and whose links may run
 // anywhere, so chains end, loop back on themselves or share nodes. The
 // adapter's walk must end and report, in order, the arcs that a walk which
-// stops at the first node met twice in a chain would report; the view then
-// draws one box per vertex and one drawable per arc with both ends in range,
-// and the whole display call must end.
+// stops at the first node met twice in a chain would report. The record's
+// model must hold only links to boxes it has; the circle draws one box per
+// vertex and a line for every arc with both ends in range, the storage view
+// a box for every vertex and every record reached; and the whole display
+// call, with the key s among its keys, must end.
 #pragma once
 
 #include <climits>
@@ -15,8 +17,13 @@
 #include <vector>
 
 #include "dsview/dsview.h"
+#include <memory>
+#include <string>
+
 #include "dsview/graph/cgraph.h"
 #include "dsview/graph/cgraphinfo.h"
+#include "dsview/graph/graphreader.h"
+#include "dsview/graph/storage/storageview.h"
 #include "fuzz_support.h"
 
 namespace dsview {
@@ -29,12 +36,6 @@ struct Arc {
     int first;
     int second;
     int weight;
-};
-
-class GraphProbe : public CGraph {
-public:
-    using CGraph::CGraph;
-    std::size_t drawables() const { return srcList.size(); }
 };
 
 // A vertex index as a learner's broken program might leave it.
@@ -119,7 +120,49 @@ inline void expectWalk(CGraphInfo& info, const std::vector<Arc>& expected) {
     FUZZ_CHECK(vertices == (info.getVertexNum() > 0 ? info.getVertexNum() : 0));
 }
 
-// The layout of a fresh view, then a display call with keys from the input.
+inline void expectLink(const GraphModel& m, const GraphModel::Link& link) {
+    FUZZ_CHECK(link.box >= -1 && link.box < static_cast<int>(m.boxes.size()));
+    FUZZ_CHECK(link.loopMark >= 0 && link.loopMark <= static_cast<int>(m.boxes.size()));
+}
+
+// The model, and the circle and the storage view drawn from it.
+inline void expectModel(const GraphModel& m, int vexnum) {
+    const int n = vexnum > 0 ? vexnum : 0;
+    FUZZ_CHECK(m.vertexCount() == n);
+    FUZZ_CHECK(m.kind == DG || m.kind == DN || m.kind == UDG || m.kind == UDN);
+    if (!m.arcsRead) FUZZ_CHECK(m.arcs.empty() && m.boxes.empty());
+    for (const GraphModel::Head& h : m.heads) {
+        expectLink(m, h.first);
+        expectLink(m, h.out);
+    }
+    for (const GraphModel::Box& b : m.boxes) {
+        expectLink(m, b.link[0]);
+        expectLink(m, b.link[1]);
+    }
+    for (const GraphModel::Arc& a : m.arcs)
+        FUZZ_CHECK(a.box >= -1 && a.box < static_cast<int>(m.boxes.size()));
+    for (const std::string& line : m.problems)
+        FUZZ_CHECK(line.rfind("dsview: ", 0) == 0 && line.find('\n') == std::string::npos);
+
+    const CGraph circle(m);
+    for (int v = 0; v < n; ++v)
+        FUZZ_CHECK(circle.VertexBox(v) != nullptr);
+    for (std::size_t k = 0; k < m.arcs.size(); ++k) {
+        const bool inRange = m.hasVertex(m.arcs[k].from) && m.hasVertex(m.arcs[k].to);
+        FUZZ_CHECK((circle.ArcLine(static_cast<int>(k)) != nullptr) == inRange);
+    }
+    const std::unique_ptr<WinView> storage = makeStorageView(m);
+    const auto* view = dynamic_cast<const StorageView*>(storage.get());
+    FUZZ_CHECK(view != nullptr);
+    if (m.vertexArrayNull) return;
+    for (int v = 0; v < n; ++v)
+        FUZZ_CHECK(view->VertexBox(v) != nullptr);
+    for (std::size_t b = 0; b < m.boxes.size(); ++b)
+        FUZZ_CHECK(view->StorageBox(static_cast<int>(b)) != nullptr);
+}
+
+// The adapter's walk and a fresh view on it, the record's model and its
+// views, then a display call with keys from the input.
 template <typename Adapter, typename Graph>
 void expectView(Reader& in, Graph& g, const std::vector<Arc>& expected) {
     if (in.byte() & 1) settingsFrom(in);
@@ -127,14 +170,8 @@ void expectView(Reader& in, Graph& g, const std::vector<Arc>& expected) {
     Graph copy = g;
     Adapter info(copy);
     expectWalk(info, expected);
-    {
-        GraphProbe view(&info);
-        std::size_t inRange = 0;
-        const int n = g.vexnum > 0 ? g.vexnum : 0;
-        for (const Arc& a : expected)
-            if (a.first >= 0 && a.first < n && a.second >= 0 && a.second < n) ++inRange;
-        FUZZ_CHECK(view.drawables() == static_cast<std::size_t>(n) + (drawnKind(g.kind) ? inRange : 0));
-    }
+    { const CGraph view(&info); }
+    expectModel(readGraph(g), g.vexnum);
     headlessKeysFrom(in, 32);
     showGraph(g);
 }

@@ -22,7 +22,9 @@ std::string tokenFor(const Key& k) {
     };
     static const Named kNames[] = {{{1, 27}, "Esc"},       {{28, 13}, "Enter"},  {{15, 9}, "Tab"},
                                    {{14, 8}, "Backspace"}, {{57, ' '}, "Space"}, {{72, 0}, "Up"},
-                                   {{80, 0}, "Down"},      {{75, 0}, "Left"},    {{77, 0}, "Right"}};
+                                   {{80, 0}, "Down"},      {{75, 0}, "Left"},    {{77, 0}, "Right"},
+                                   {{73, 0}, "PgUp"},      {{81, 0}, "PgDn"},    {{71, 0}, "Home"},
+                                   {{79, 0}, "End"},       {{59, 0}, "F1"}};
     for (const Named& n : kNames)
         if (n.key == k) return n.name;
     FUZZ_CHECK(k.ch > ' ' && k.ch < 127);

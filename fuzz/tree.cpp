@@ -1,6 +1,7 @@
 // The binary tree view over random shapes of up to 160 nodes, degenerate
 // chains and full levels included, with random settings: one box per node,
-// one line per child link, and the whole display call must end.
+// one line per child link, in both layouts, and the whole display call
+// (t switching the layouts among the keys) must end.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -9,6 +10,8 @@
 #include "dsview/draw/dsline.h"
 #include "dsview/draw/dsnrect.h"
 #include "dsview/dsview.h"
+#include "dsview/tree/bitreereader.h"
+#include "dsview/tree/compacttree.h"
 #include "dsview/tree/dsbitree.h"
 #include "fuzz_support.h"
 
@@ -19,15 +22,16 @@ namespace {
 
 constexpr std::size_t kMaxNodes = 160;
 
-class TreeProbe : public DsBiTree {
+template <typename View>
+class TreeProbe : public View {
 public:
-    using DsBiTree::DsBiTree;
+    using View::View;
     std::size_t count(bool boxes) {
         struct Tally {
             std::size_t boxes = 0;
             std::size_t lines = 0;
         } tally;
-        srcList.forEach(
+        this->srcList.forEach(
             [](const PDsSrc& src, void* extra) {
                 Tally* t = static_cast<Tally*>(extra);
                 if (dynamic_cast<const DsNodeRect*>(src) != nullptr) ++t->boxes;
@@ -37,6 +41,17 @@ public:
         return boxes ? tally.boxes : tally.lines;
     }
 };
+
+// The view keys, and t among them.
+void treeKeysFrom(Reader& in, std::size_t maxKeys) {
+    std::vector<platform::Key> keys;
+    const std::size_t n = static_cast<std::size_t>(in.intIn(0, static_cast<int>(maxKeys)));
+    for (std::size_t i = 0; i < n && in.remaining() > 0; ++i) {
+        const unsigned char b = static_cast<unsigned char>(in.byte());
+        keys.push_back(b % 8 == 7 ? platform::Key{20, 't'} : keyFrom(b));
+    }
+    platform::configureHeadless(std::move(keys), "");
+}
 
 }  // namespace
 
@@ -66,11 +81,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     platform::configureHeadless({}, "");
     if (root != nullptr) {
-        TreeProbe view(root);
+        TreeProbe<DsBiTree> view(root);
         FUZZ_CHECK(view.count(true) == nodes.size());
         FUZZ_CHECK(view.count(false) == nodes.size() - 1);
+        TreeModel model;
+        readBiTree(root, model);
+        TreeProbe<CompactTree> compact(model, false);
+        FUZZ_CHECK(compact.count(true) == nodes.size());
+        FUZZ_CHECK(compact.count(false) == nodes.size() - 1);
     }
-    headlessKeysFrom(in, 32);
+    treeKeysFrom(in, 32);
     showBiTree(root);
     return 0;
 }

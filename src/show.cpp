@@ -4,25 +4,84 @@
 
 #include "dsview/dsview.h"
 #include "dsview/graph/cgraph.h"
-#include "dsview/graph/cgraphinfo_algraph.h"
-#include "dsview/graph/cgraphinfo_amlgraph.h"
-#include "dsview/graph/cgraphinfo_mgraph.h"
-#include "dsview/graph/cgraphinfo_olgraph.h"
+#include "dsview/graph/graphreader.h"
+#include "dsview/graph/storage/storageview.h"
 #include "dsview/list/dulink.h"
 #include "dsview/list/slink.h"
 #include "dsview/platform/guard.h"
 #include "dsview/platform/platform.h"
+#include "dsview/platform/graphics.h"
+#include "dsview/tree/bitreereader.h"
+#include "dsview/tree/compacttree.h"
 #include "dsview/tree/dsbitree.h"
-#include "dsview/tree/treeshape.h"
 #include "dsview/view/showview.h"
+
+namespace dsview {
+
+void showListRead(const void* head, bool doubly, ListReader read) {
+    platform::setWindowTitle(doubly ? "dsview - doubly linked list" : "dsview - singly linked list");
+    bool first = true;
+    runDisplayCallWith([&](CallState&) -> std::unique_ptr<WinView> {
+        ListModel model;
+        read(head, model);
+        if (first) model.reportBacks();
+        first = false;
+        if (model.doubly) return std::make_unique<DuLink>(model);
+        return std::make_unique<SLink>(model);
+    });
+}
+
+namespace {
+
+// Four screens: wider than that, the widened levels read worse than the
+// compact layout.
+long long widenedWidthLimit() { return 4LL * (getmaxx() + 1); }
+
+}  // namespace
+
+// The layout the user chose with t, or else the widened levels wherever
+// they fit four screens without piling boxes, and the compact layout
+// otherwise.
+void showBinaryTreeRead(const void* root, TreeReader read) {
+    platform::setWindowTitle("dsview - binary tree");
+    bool first = true;
+    runDisplayCallWith([&](CallState& state) -> std::unique_ptr<WinView> {
+        TreeModel model;
+        model.reportLeftOut = first;
+        first = false;
+        read(root, model);
+        if (state.treeLayout == 1) return std::make_unique<CompactTree>(model, true);
+        if (state.treeLayout == 0) return std::make_unique<DsBiTree>(model, 0, true);
+        auto widened = std::make_unique<DsBiTree>(model, widenedWidthLimit(), true);
+        if (!widened->tooWide()) return widened;
+        widened.reset();
+        return std::make_unique<CompactTree>(model, true);
+    });
+}
+
+// A general tree has the compact layout only: t is not one of its keys.
+void showGeneralTreeRead(const void* root, TreeReader read) {
+    platform::setWindowTitle("dsview - tree");
+    bool first = true;
+    runDisplayCallWith([&](CallState&) -> std::unique_ptr<WinView> {
+        TreeModel model;
+        model.reportLeftOut = first;
+        first = false;
+        read(root, model);
+        return std::make_unique<CompactTree>(model, false);
+    });
+}
+
+}  // namespace dsview
 
 void showList(const LNode* pHead) {
     if (pHead == nullptr) {
         std::printf("The single link list is NULL!!");
         return;
     }
-    dsview::platform::setWindowTitle("dsview - singly linked list");
-    dsview::runDisplayCall<dsview::SLink>(pHead);
+    dsview::showListRead(pHead, false, [](const void* head, dsview::ListModel& model) {
+        dsview::readList(static_cast<const LNode*>(head), model);
+    });
 }
 
 void showList(const DuLNode* pHead) {
@@ -30,8 +89,9 @@ void showList(const DuLNode* pHead) {
         std::printf("The double link list is NULL!!");
         return;
     }
-    dsview::platform::setWindowTitle("dsview - doubly linked list");
-    dsview::runDisplayCall<dsview::DuLink>(pHead);
+    dsview::showListRead(pHead, true, [](const void* head, dsview::ListModel& model) {
+        dsview::readList(static_cast<const DuLNode*>(head), model);
+    });
 }
 
 void showBiTree(const BiTNode* pRoot) {
@@ -39,47 +99,46 @@ void showBiTree(const BiTNode* pRoot) {
         std::printf("The binray tree is NULL!!\n");
         return;
     }
-    dsview::platform::setWindowTitle("dsview - binary tree");
-    // The shape is made outside the display call, so guarded on its own.
-    dsview::platform::guarded([&] {
-        // Checked once a call, so that rebuilt views do not report again.
-        const dsview::TreeShape shape(pRoot);
-        dsview::runDisplayCall<dsview::DsBiTree>(shape.root());
+    dsview::showBinaryTreeRead(pRoot, [](const void* root, dsview::TreeModel& model) {
+        dsview::readBiTree(static_cast<const BiTNode*>(root), model);
     });
 }
 
 namespace {
 
-// The graph display protocol: refuse a graph without vertices, copy the
-// caller's record (its arrays stay the caller's), build one adapter on the
-// copy for the whole call, and show views on it until the user leaves. The
-// views of one call share what they have reported about broken arcs.
-template <typename Adapter, typename Graph>
+// The graph display protocol: refuse a graph without vertices, read the
+// caller's record once (its arrays stay the caller's) and say what is wrong
+// with it, then show views of what was read until the user leaves: the
+// circle, or the storage view that the key s switches to.
+template <typename Graph>
 void showGraphWith(const Graph& G, const char* title) {
     if (G.vexnum <= 0) {
         std::printf("No vertex!!");
         return;
     }
     dsview::platform::setWindowTitle(title);
+    // The model is read outside the display call, so guarded on its own.
     dsview::platform::guarded([&] {
-        Graph copy = G;
-        const std::unique_ptr<dsview::CGraphInfo> info = std::make_unique<Adapter>(copy);
-        dsview::SkippedArcs skipped;
-        dsview::runDisplayCall<dsview::CGraph>(info.get(), &skipped);
+        const dsview::GraphModel model = dsview::readGraph(G);
+        dsview::reportProblems(model);
+        dsview::runDisplayCallWith([&](dsview::CallState& state) -> std::unique_ptr<dsview::WinView> {
+            if (state.storageView) return dsview::makeStorageView(model);
+            return std::make_unique<dsview::CGraph>(model);
+        });
     });
 }
 
 }  // namespace
 
 void showGraph(const MGraph& G) {
-    showGraphWith<dsview::CGraphInfo_MGraph>(G, "dsview - graph (adjacency matrix)");
+    showGraphWith(G, "dsview - graph (adjacency matrix)");
 }
 void showGraph(const ALGraph& G) {
-    showGraphWith<dsview::CGraphInfo_ALGraph>(G, "dsview - graph (adjacency list)");
+    showGraphWith(G, "dsview - graph (adjacency list)");
 }
 void showGraph(const OLGraph& G) {
-    showGraphWith<dsview::CGraphInfo_OLGraph>(G, "dsview - graph (orthogonal list)");
+    showGraphWith(G, "dsview - graph (orthogonal list)");
 }
 void showGraph(const AMLGraph& G) {
-    showGraphWith<dsview::CGraphInfo_AMLGraph>(G, "dsview - graph (adjacency multilist)");
+    showGraphWith(G, "dsview - graph (adjacency multilist)");
 }

@@ -6,7 +6,8 @@
 //
 // With no option it builds all four forms in this order; with options, the
 // forms named, in the order named. Before each picture it writes the form's
-// name on standard output. graph.png beside this file is what
+// name on standard output. In a picture, s shows how the form stores the
+// graph, and s again the circle. graph.png beside this file is what
 // `dsgraph --adjlist < network.txt` shows.
 //
 // Input, in words separated by white space or line ends, "#" starting a

@@ -1,13 +1,20 @@
 // What a learner includes: the records of lists, trees and graphs, and the
 // calls that show them. Each call returns when the user presses Esc.
+// A program that declares its own records includes <dsview/show.h> instead.
 #pragma once
 
+#ifndef __cplusplus
+#error "dsview is a C++ library and this file is being compiled as C: compile it with g++ (g++ -std=c++17 prog.c -o prog $(pkg-config --cflags --libs dsview)), and include <dsview/show.h> instead if the program declares its own LNode, BiTNode or other records"
+#else
+
+#include "dsview/show.h"
 #include "dsview/structures.h"
 
 // Shows a singly linked list from pHead (a head node, if the list has one,
 // is the first box); "The single link list is NULL!!" for a null pHead.
 void showList(const LNode* pHead);
-// Shows a doubly linked list along its next links.
+// Shows a doubly linked list along its next links; a prior that is not the
+// node before is drawn in red.
 void showList(const DuLNode* pHead);
 // Shows a binary tree.
 void showBiTree(const BiTNode* pRoot);
@@ -16,3 +23,15 @@ void showGraph(const MGraph& G);
 void showGraph(const ALGraph& G);
 void showGraph(const OLGraph& G);
 void showGraph(const AMLGraph& G);
+
+namespace dsview {
+
+// The value that means "no arc" in a cell of an adjacency matrix, for the
+// display calls that follow. Until it is set, 0 and INT_MAX (the textbooks'
+// infinity) both mean no arc; once set, only this value does, and 0 is a
+// weight like any other.
+void setNoArc(int value);
+
+}  // namespace dsview
+
+#endif

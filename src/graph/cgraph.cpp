@@ -6,11 +6,16 @@
 #include <cstdio>
 #include <memory>
 
+#include <unordered_map>
+
 #include "dsview/draw/dsarrow.h"
 #include "dsview/draw/dsgraphnode.h"
 #include "dsview/draw/dsline.h"
-#include "dsview/draw/dstarrow.h"
+#include "dsview/draw/dsloop.h"
+#include "dsview/draw/dspatch.h"
 #include "dsview/draw/dstline.h"
+#include "dsview/platform/graphics.h"
+#include "dsview/view/callstate.h"
 #include "dsview/view/dsconfig.h"
 
 namespace dsview {
@@ -27,6 +32,11 @@ constexpr double kHalf = 3.1416;
 constexpr double kThreeQuarters = 4.7124;
 constexpr double kFull = 6.2832;
 
+// How far apart arcs between the same two vertices are drawn, and the
+// radius of a vertex's first loop.
+constexpr int kApart = 6;
+constexpr int kLoopRadius = 8;
+
 // Radius for one or two vertices, whatever the settings.
 constexpr int kSmallRadius = 70;
 
@@ -42,13 +52,31 @@ int truncated(double v) {
 
 }  // namespace
 
+CGraph::CGraph(const GraphModel& model)
+    : m_pInfo(nullptr),
+      m_stCircleCenter{0, 0},
+      m_nRadius(0),
+      CurrentNodeNum(0),
+      m_nRectHei(g_nTextHei + 4),
+      m_pModel(&model),
+      m_pSkipped(&m_OwnSkipped) {
+    layOut();
+    if (model.hasStorage && CallState::current() != nullptr) m_pHint->AddKey("s", "Storage", "the records as they are stored, every field a cell");
+}
+
 CGraph::CGraph(CGraphInfo* pInfo, SkippedArcs* skipped)
     : m_pInfo(pInfo),
       m_stCircleCenter{0, 0},
       m_nRadius(0),
       CurrentNodeNum(0),
       m_nRectHei(g_nTextHei + 4),
+      m_OwnModel(std::make_unique<GraphModel>(readTraversal(*pInfo))),
+      m_pModel(m_OwnModel.get()),
       m_pSkipped(skipped != nullptr ? skipped : &m_OwnSkipped) {
+    layOut();
+}
+
+void CGraph::layOut() {
     setRadius();
     setCircleCenter();
     NodeCenter.assign(static_cast<std::size_t>(vertexCount()), Point{0, 0});
@@ -59,8 +87,14 @@ CGraph::CGraph(CGraphInfo* pInfo, SkippedArcs* skipped)
 
 CGraph::~CGraph() = default;
 
+bool CGraph::OpeningFocus(Point& focus) const {
+    if (NodeCenter.empty()) return false;
+    focus = NodeCenter[0];
+    return true;
+}
+
 int CGraph::vertexCount() const {
-    return std::max(m_pInfo->getVertexNum(), 0);
+    return m_pModel->vertexCount();
 }
 
 void CGraph::setRadius() {
@@ -114,79 +148,207 @@ void CGraph::setRectCenter() {
     }
 }
 
-// The boxes first, then the arcs, which are drawn over them.
+// The lines first, then the boxes over them, then the weights over both;
+// boxes and weights on patches of the background.
 void CGraph::AddSrcList() {
-    if (m_pInfo->settoFirstVertex() == 1) {
-        do {
-            setNodeImage();
-        } while (m_pInfo->settoNextVertex() == 1);
+    const GraphModel& m = *m_pModel;
+    const int n = vertexCount();
+    std::vector<std::unique_ptr<DsGraphNode>> boxes;
+    boxes.reserve(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k);
+        boxes.push_back(std::make_unique<DsGraphNode>(m_stCircleCenter, NodeCenter[i], m_nRectHei,
+                                                      m.labels[i].c_str(), DsConfig::nodeMinLen,
+                                                      DsConfig::lineClr, DsConfig::textClr));
+        ArcLinkPoint[i] = boxes.back()->getArcLinkPoint();
+        ++CurrentNodeNum;
     }
-    if (m_pInfo->settoFirstArc() == 1) {
-        do {
-            setArcImage();
-        } while (m_pInfo->settoNextArc() == 1);
+    m_Boxes = &boxes;
+
+    const std::size_t arcCount = m.arcs.size();
+    m_ArcLines.assign(arcCount, nullptr);
+    m_ArcWeights.assign(arcCount, nullptr);
+    // Arcs between the same two vertices, either way, are spread apart: those
+    // from the lower index first, then those back, so that the picture does
+    // not depend on the order the storage gives. A vertex's loops grow one
+    // around the other.
+    std::unordered_map<long long, int> forward;
+    std::unordered_map<long long, int> backward;
+    std::vector<int> place(arcCount, 0);
+    std::vector<int> loops(static_cast<std::size_t>(n), 0);
+    auto key = [n](const GraphModel::Arc& a) {
+        return static_cast<long long>(std::min(a.from, a.to)) * n + std::max(a.from, a.to);
+    };
+    const bool drawn = m.kind == DG || m.kind == DN || m.kind == UDG || m.kind == UDN;
+    for (std::size_t k = 0; k < arcCount && drawn; ++k) {
+        const GraphModel::Arc& a = m.arcs[k];
+        if (!m.hasVertex(a.from) || !m.hasVertex(a.to)) {
+            if (m_OwnModel) reportSkipped(a.from, a.to);
+            continue;
+        }
+        if (a.from < a.to) place[k] = forward[key(a)]++;
     }
+    for (std::size_t k = 0; k < arcCount && drawn; ++k) {
+        const GraphModel::Arc& a = m.arcs[k];
+        if (m.hasVertex(a.from) && m.hasVertex(a.to) && a.from > a.to) place[k] = forward[key(a)] + backward[key(a)]++;
+    }
+    auto count = [&](const GraphModel::Arc& a) {
+        const auto f = forward.find(key(a));
+        const auto b = backward.find(key(a));
+        return (f != forward.end() ? f->second : 0) + (b != backward.end() ? b->second : 0);
+    };
+    for (std::size_t k = 0; k < arcCount && drawn; ++k) {
+        const GraphModel::Arc& a = m.arcs[k];
+        if (!m.hasVertex(a.from) || !m.hasVertex(a.to)) continue;
+        if (a.from == a.to) {
+            addLoop(static_cast<int>(k), loops[static_cast<std::size_t>(a.from)]++);
+        } else {
+            addArc(static_cast<int>(k), place[k], count(a));
+        }
+    }
+
+    m_VertexBoxes.assign(static_cast<std::size_t>(n), nullptr);
+    for (int k = 0; k < n; ++k) {
+        std::unique_ptr<DsGraphNode>& box = boxes[static_cast<std::size_t>(k)];
+        const int top = box->GetMaxY() - box->GetHei();
+        srcList.add(new DsPatch(box->GetStartX() + 1, top + 1, box->GetRight() - 1, box->GetMaxY() - 1));
+        m_VertexBoxes[static_cast<std::size_t>(k)] = box.get();
+        srcList.add(std::move(box));
+    }
+    m_Boxes = nullptr;
+
+    for (const PendingWeight& w : m_PendingWeights) {
+        const GraphModel::Arc& a = m.arcs[static_cast<std::size_t>(w.arc)];
+        const int width = textwidth(a.weight.c_str());
+        srcList.add(new DsPatch(w.topLeft.x - 1, w.topLeft.y - 1, w.topLeft.x + width, w.topLeft.y + g_nTextHei));
+        auto* text = new DsText(w.topLeft.x, w.topLeft.y, a.weight.c_str(), a.wrong ? RED : DsConfig::textClr);
+        m_ArcWeights[static_cast<std::size_t>(w.arc)] = text;
+        srcList.add(text);
+    }
+    m_PendingWeights.clear();
 }
 
-void CGraph::setNodeImage() {
-    const int k = CurrentNodeNum;
-    // An adapter whose walk gives more vertices than it counts has no place
-    // for the extra ones.
-    if (k >= static_cast<int>(NodeCenter.size())) return;
-    const std::unique_ptr<char[]> text(ToString(m_pInfo->getCurrentVertex()));
-    auto pCurGraphNode =
-        std::make_unique<DsGraphNode>(m_stCircleCenter, NodeCenter[static_cast<std::size_t>(k)], m_nRectHei,
-                                      text.get(), DsConfig::nodeMinLen, DsConfig::lineClr, DsConfig::textClr);
-    ArcLinkPoint[static_cast<std::size_t>(k)] = pCurGraphNode->getArcLinkPoint();
-    srcList.add(std::move(pCurGraphNode));
-    ++CurrentNodeNum;
-}
+// Arc k, the place-th of the count between its two vertices.
+void CGraph::addArc(int k, int place, int count) {
+    const GraphModel& m = *m_pModel;
+    const GraphModel::Arc& a = m.arcs[static_cast<std::size_t>(k)];
+    const Point from = ArcLinkPoint[static_cast<std::size_t>(a.from)];
+    const Point to = ArcLinkPoint[static_cast<std::size_t>(a.to)];
+    // Apart along the normal of the line from the lower to the higher index,
+    // so that both directions of one pair share a side rule.
+    const Point low = a.from < a.to ? from : to;
+    const Point high = a.from < a.to ? to : from;
+    const double offset = (place - (count - 1) / 2.0) * kApart;
+    double nx = 0, ny = 0;
+    const double dx = static_cast<double>(high.x) - low.x, dy = static_cast<double>(high.y) - low.y;
+    const double len = std::hypot(dx, dy);
+    if (count > 1 && len > 0) {
+        nx = -dy / len;
+        ny = dx / len;
+    }
+    const int sx = static_cast<int>(std::lround(nx * offset)), sy = static_cast<int>(std::lround(ny * offset));
+    const Point s{from.x + sx, from.y + sy};
+    const Point e{to.x + sx, to.y + sy};
+    const int colour = a.wrong ? RED : DsConfig::lineClr;
+    DsSrc* line = m.directed() ? static_cast<DsSrc*>(new DsArrow(s.x, s.y, e.x, e.y, colour))
+                               : static_cast<DsSrc*>(new DsLine(s.x, s.y, e.x, e.y, colour));
+    m_ArcLines[static_cast<std::size_t>(k)] = line;
+    srcList.add(line);
+    if (!m.network()) return;
 
-void CGraph::setArcImage() {
-    const GraphKind kind = m_pInfo->getGraphKind();
-    if (kind != DG && kind != DN && kind != UDG && kind != UDN) return;
-
-    const INDEXPAIR arc = m_pInfo->getCurrentArc();
-    const int n = static_cast<int>(ArcLinkPoint.size());
-    if (arc.first < 0 || arc.first >= n || arc.second < 0 || arc.second >= n) {
-        reportSkipped(arc);
+    if (offset == 0) {
+        m_PendingWeights.push_back(PendingWeight{k, labelPlace(a.weight.c_str(), s.x, s.y, e.x, e.y)});
         return;
     }
-    const Point stStarting = ArcLinkPoint[static_cast<std::size_t>(arc.first)];
-    const Point stEnding = ArcLinkPoint[static_cast<std::size_t>(arc.second)];
-    const int lineClr = DsConfig::lineClr;
-    const int textClr = DsConfig::textClr;
+    // Beside its own line, on the far side from the others.
+    const double w = textwidth(a.weight.c_str()), h = g_nTextHei;
+    const double half = std::fabs(nx) * w / 2 + std::fabs(ny) * h / 2;
+    const double side = offset > 0 ? 1 : -1;
+    const double cx = (s.x + e.x) / 2.0 + nx * side * (half + 2);
+    const double cy = (s.y + e.y) / 2.0 + ny * side * (half + 2);
+    m_PendingWeights.push_back(PendingWeight{
+        k, Point{static_cast<int>(std::lround(cx - w / 2)), static_cast<int>(std::lround(cy - h / 2))}});
+}
 
-    switch (kind) {
-        case DG:
-            srcList.add(new DsArrow(stStarting.x, stStarting.y, stEnding.x, stEnding.y, lineClr));
-            break;
-        case DN: {
-            const std::unique_ptr<char[]> weight(ToString(m_pInfo->getCurArcWeight()));
-            srcList.add(new DsTextArrow(weight.get(), stStarting.x, stStarting.y, stEnding.x, stEnding.y,
-                                        lineClr, textClr));
-            break;
-        }
-        case UDG:
-            srcList.add(new DsLine(stStarting.x, stStarting.y, stEnding.x, stEnding.y, lineClr));
-            break;
-        case UDN: {
-            const std::unique_ptr<char[]> weight(ToString(m_pInfo->getCurArcWeight()));
-            srcList.add(new DsTextLine(weight.get(), stStarting.x, stStarting.y, stEnding.x, stEnding.y,
-                                       lineClr, textClr));
-            break;
-        }
+// A loop at vertex v: a small circle on the side of the box away from the
+// centre of the layout, dipping under the box's edge; round counts the
+// loops of v drawn before it.
+void CGraph::addLoop(int k, int round) {
+    const GraphModel& m = *m_pModel;
+    const GraphModel::Arc& a = m.arcs[static_cast<std::size_t>(k)];
+    const DsGraphNode& box = *(*m_Boxes)[static_cast<std::size_t>(a.from)];
+    const Point c = NodeCenter[static_cast<std::size_t>(a.from)];
+    double ux = static_cast<double>(c.x) - m_stCircleCenter.x, uy = static_cast<double>(c.y) - m_stCircleCenter.y;
+    const double len = std::hypot(ux, uy);
+    if (len < 1) {
+        ux = 0;
+        uy = -1;
+    } else {
+        ux /= len;
+        uy /= len;
     }
+    const double hw = box.GetLen() / 2.0, hh = box.GetHei() / 2.0;
+    const double t = std::min(std::fabs(ux) > 1e-9 ? hw / std::fabs(ux) : 1e18,
+                              std::fabs(uy) > 1e-9 ? hh / std::fabs(uy) : 1e18);
+    const double px = c.x + ux * t, py = c.y + uy * t;
+    const int r = kLoopRadius + round * 5;
+    const double dip = 3;
+    const double lx = px + ux * (r - dip), ly = py + uy * (r - dip);
+    const int cx = static_cast<int>(std::lround(lx)), cy = static_cast<int>(std::lround(ly));
+    const int colour = a.wrong ? RED : DsConfig::lineClr;
+    DsLoop* loop;
+    if (m.directed()) {
+        // The head where the circle meets the box again, pointing into it.
+        const double s = std::sqrt(static_cast<double>(r) * r - (r - dip) * (r - dip));
+        const double tipX = px - uy * s, tipY = py + ux * s;
+        double dirX = -(tipY - ly), dirY = tipX - lx;
+        if (dirX * ux + dirY * uy > 0) {
+            dirX = -dirX;
+            dirY = -dirY;
+        }
+        loop = new DsLoop(cx, cy, r, colour, tipX, tipY, dirX, dirY);
+    } else {
+        loop = new DsLoop(cx, cy, r, colour);
+    }
+    m_ArcLines[static_cast<std::size_t>(k)] = loop;
+    srcList.add(loop);
+    if (!m.network()) return;
+    const double w = textwidth(a.weight.c_str()), h = g_nTextHei;
+    const double half = std::fabs(ux) * w / 2 + std::fabs(uy) * h / 2;
+    const double wx = lx + ux * (r + 2 + half), wy = ly + uy * (r + 2 + half);
+    m_PendingWeights.push_back(PendingWeight{
+        k, Point{static_cast<int>(std::lround(wx - w / 2)), static_cast<int>(std::lround(wy - h / 2))}});
 }
 
 // A learner's graph with a broken index: say which arc is missing from the
 // picture and why, once per arc.
-void CGraph::reportSkipped(INDEXPAIR arc) {
-    if (!m_pSkipped->insert({arc.first, arc.second}).second) return;
-    const int n = static_cast<int>(ArcLinkPoint.size());
-    const int bad = arc.first < 0 || arc.first >= n ? arc.first : arc.second;
-    std::fprintf(stderr, "dsview: arc (%d, %d) skipped: vertex %d does not exist (the graph has %d %s)\n",
-                 arc.first, arc.second, bad, n, n == 1 ? "vertex" : "vertices");
+void CGraph::reportSkipped(int from, int to) {
+    if (!m_pSkipped->insert({from, to}).second) return;
+    const int n = vertexCount();
+    const int bad = from < 0 || from >= n ? from : to;
+    std::fprintf(stderr, "dsview: arc (%d, %d) skipped: vertex %d does not exist (the graph has %d %s)\n", from,
+                 to, bad, n, n == 1 ? "vertex" : "vertices");
+}
+
+WinView::KeyAction CGraph::OnKey(int ch, int scan) {
+    (void)scan;
+    CallState* state = CallState::current();
+    if (ch != 's' || !m_pModel->hasStorage || state == nullptr) return KeyAction::Ignored;
+    state->storageView = true;
+    return KeyAction::Rebuild;
+}
+
+const DsGraphNode* CGraph::VertexBox(int v) const {
+    return v >= 0 && static_cast<std::size_t>(v) < m_VertexBoxes.size() ? m_VertexBoxes[static_cast<std::size_t>(v)]
+                                                                         : nullptr;
+}
+const DsSrc* CGraph::ArcLine(int k) const {
+    return k >= 0 && static_cast<std::size_t>(k) < m_ArcLines.size() ? m_ArcLines[static_cast<std::size_t>(k)]
+                                                                     : nullptr;
+}
+const DsText* CGraph::ArcWeight(int k) const {
+    return k >= 0 && static_cast<std::size_t>(k) < m_ArcWeights.size() ? m_ArcWeights[static_cast<std::size_t>(k)]
+                                                                       : nullptr;
 }
 
 void CGraph::setConfig() {

@@ -66,19 +66,18 @@ int CGraphInfo_AMLGraph::getCurrentVertex() const {
     return m_pAMLGraph->adjmulist[m_nCurrentVertexIndex].data;
 }
 
-// Looks only at each vertex's first box: a vertex whose first box is a loop is
-// passed over, the rest of its chain with it.
+// A loop at the head of a chain is stepped over like any other: a chain
+// that starts with loops (the textbook inserts at the head) still shows the
+// edges behind them.
 int CGraphInfo_AMLGraph::settoFirstArc() {
     const int n = getVertexNum();
     if (n <= 0 || getArcNum() == 0) return 0;
     for (int i = 0; i < n; ++i) {
         m_stCurrentArcIndex.first = i;
-        const EBOX* e = m_pAMLGraph->adjmulist[i].firstedge;
-        if (e == nullptr) continue;
-        m_pCurListNode = e;
-        if (!isLoop(e, i)) {
+        for (const EBOX* e = enterChain(i); e != nullptr; e = stepChain(e, i)) {
+            if (isLoop(e, i)) continue;
             // settoNextArc walks on along this chain.
-            enterChain(i);
+            m_pCurListNode = e;
             m_stCurrentArcIndex.second = otherEnd(e, i);
             return 1;
         }
@@ -113,22 +112,24 @@ int CGraphInfo_AMLGraph::settoNextArc() {
     return 0;
 }
 
-// Looks only at each vertex's last box: a vertex whose last box is a loop is
-// passed over.
+// The last box of the last chain that is not a loop.
 int CGraphInfo_AMLGraph::settoLastArc() {
     const int n = getVertexNum();
     // Tested before n - 1 is formed: it overflows for INT_MIN.
     for (int i = n > 0 ? n - 1 : -1; i >= 0; --i) {
         m_stCurrentArcIndex.first = i;
-        const EBOX* e = enterChain(i);
-        if (e == nullptr) continue;
-        while (const EBOX* next = stepChain(e, i))
-            e = next;
-        m_pCurListNode = e;
-        if (!isLoop(e, i)) {
-            m_stCurrentArcIndex.second = otherEnd(e, i);
-            return 1;
+        const EBOX* last = nullptr;
+        long leftAtLast = 0;
+        for (const EBOX* e = enterChain(i); e != nullptr; e = stepChain(e, i)) {
+            if (isLoop(e, i)) continue;
+            last = e;
+            leftAtLast = m_nChainLeft;
         }
+        if (last == nullptr) continue;
+        m_pCurListNode = last;
+        m_nChainLeft = leftAtLast;
+        m_stCurrentArcIndex.second = otherEnd(last, i);
+        return 1;
     }
     m_stCurrentArcIndex = INDEXPAIR{n, n};
     return 0;

@@ -5,73 +5,119 @@
 #include "dsview/draw/dsdlrect.h"
 #include "dsview/draw/dsline.h"
 #include "dsview/draw/dstext.h"
-#include "dsview/list/chainwalk.h"
+#include "dsview/list/listreader.h"
 #include "dsview/view/dsconfig.h"
 
 namespace dsview {
 
-DuLink::DuLink(const DuLNode* head) : pHead(head) { GetImage(); }
+DuLink::DuLink(const DuLNode* head) : m_Model(nullptr) {
+    ListModel model;
+    if (head != nullptr) readList(head, model);
+    m_Model = &model;
+    GetImage();
+    m_Model = nullptr;
+}
+
+DuLink::DuLink(const ListModel& model) : m_Model(&model) {
+    GetImage();
+    m_Model = nullptr;
+}
 
 void DuLink::GetImage() {
-    if (pHead == nullptr) {
+    const ListModel& list = *m_Model;
+    if (list.size() == 0) {
         srcList.add(new DsText(20, 20, "the dulinklist is empty", DsConfig::textClr));
         return;
     }
-    // A chain may also run into a loop that does not pass through the first
-    // node; the walk then stops at the node met a second time.
-    const DuLNode* loopStart = findLoopStart(pHead);
+    // The boxes by node, kept only when some back link is drawn in red.
+    const bool keepBoxes = !list.badBacks.empty();
+    std::vector<DsDLRect*> boxes;
 
     DrawStart();
     int nArrStartX = 0;
     int nArrStartY = 0;
-    DsDLRect* firstDLNode = new DsDLRect(m_CurPosX, m_CurPosY, m_RectHei, ValueText(pHead->data).get(),
-                                         DsConfig::nodeMinLen, DsConfig::lineClr, DsConfig::textClr);
+    DsDLRect* firstDLNode = new DsDLRect(m_CurPosX, m_CurPosY, m_RectHei, list.labels[0], DsConfig::nodeMinLen,
+                                         DsConfig::lineClr, DsConfig::textClr);
     srcList.add(firstDLNode);
+    if (keepBoxes) boxes.push_back(firstDLNode);
     ArrowBack(firstDLNode, nArrStartX, nArrStartY);
 
     DsDLRect* curDLNode = firstDLNode;
-    int boxNo = 1;
     DsDLRect* loopBox = nullptr;
-    int loopBoxNo = 0;
-    const DuLNode* pLNode = pHead;
-    while (pLNode->next != nullptr && pLNode->next != pHead) {
-        if (pLNode->next == loopStart && loopBox != nullptr) break;
-        pLNode = pLNode->next;
-        ++boxNo;
+    for (std::size_t i = 1; i < list.size(); ++i) {
         DsDLRect* preDLNode = curDLNode;
-
-        curDLNode = new DsDLRect(nArrStartX + arrowLen, m_CurPosY, m_RectHei, ValueText(pLNode->data).get(),
-                                 DsConfig::nodeMinLen, DsConfig::lineClr, DsConfig::textClr);
+        // A back arrow only where this node's prior is the node before.
+        const bool backRight = !keepBoxes || list.badBackOf(i) == nullptr;
+        curDLNode = new DsDLRect(nArrStartX + arrowLen, m_CurPosY, m_RectHei, list.labels[i], DsConfig::nodeMinLen,
+                                 DsConfig::lineClr, DsConfig::textClr);
         const int nNodeLen = curDLNode->GetLen();
         if (IsOverEdge(nArrStartX + nNodeLen + arrowLen)) {
             const int oldNodeX = nArrStartX + arrowLen;
             const int oldNodeY = m_CurPosY;
+            m_BackHeadOff = !backRight;
             NewLine(preDLNode);
+            m_BackHeadOff = false;
             curDLNode->ReSet(m_CurPosX - oldNodeX, m_CurPosY - oldNodeY);
         } else {
             srcList.add(new DsArrow(nArrStartX, nArrStartY, nArrStartX + arrowLen, nArrStartY,
                                     DsConfig::lineClr));
             m_CurPosX = nArrStartX + arrowLen;
             ArrowFore(curDLNode, nArrStartX, nArrStartY);
-            srcList.add(new DsArrow(nArrStartX, nArrStartY, nArrStartX - arrowLen, nArrStartY,
-                                    DsConfig::lineClr));
+            if (backRight)
+                srcList.add(new DsArrow(nArrStartX, nArrStartY, nArrStartX - arrowLen, nArrStartY,
+                                        DsConfig::lineClr));
         }
         srcList.add(curDLNode);
+        if (keepBoxes) boxes.push_back(curDLNode);
         ArrowBack(curDLNode, nArrStartX, nArrStartY);
-        if (pLNode == loopStart) {
-            loopBox = curDLNode;
-            loopBoxNo = boxNo;
-        }
+        if (list.end == ListModel::End::Loop && i == list.loopTo) loopBox = curDLNode;
     }
 
-    if (pLNode->next == nullptr) {
+    const bool firstRight = !keepBoxes || list.badBackOf(0) == nullptr;
+    if (list.end == ListModel::End::Null) {
         srcList.add(curDLNode->SetNull());
-        srcList.add(firstDLNode->SetPreLNull());
-    } else if (pLNode->next == pHead) {
-        SetCircle(firstDLNode, curDLNode);
+        if (firstRight) srcList.add(firstDLNode->SetPreLNull());
+    } else if (list.end == ListModel::End::Circular) {
+        SetCircle(firstDLNode, curDLNode, firstRight);
     } else {
+        if (firstRight) srcList.add(firstDLNode->SetPreLNull());
         AddLoopMark(curDLNode->GetLBackX(), curDLNode->GetLUpY(), loopBox->GetStartX(),
-                    loopBox->GetMaxY() - m_RectHei, loopBoxNo);
+                    loopBox->GetMaxY() - m_RectHei, static_cast<int>(list.loopTo + 1));
+    }
+    if (keepBoxes) DrawBadBacks(boxes);
+}
+
+void DuLink::DrawBadBacks(const std::vector<DsDLRect*>& boxes) {
+    constexpr int kRed = 4;
+    int sameRow = 0;
+    for (const ListModel::BadBack& bad : m_Model->badBacks) {
+        const DsDLRect* from = boxes[bad.node];
+        const int x = from->GetLForeX();
+        const int y = from->GetLLowY();
+        const int bottom = from->GetMaxY();
+        if (bad.target == ListModel::kNull) {
+            srcList.add(from->SetPreLNull());
+        } else if (bad.target == ListModel::kOffList) {
+            // Somewhere that is not on the list: a short arrow down to a "?".
+            srcList.add(new DsArrow(x, y, x, bottom + 6, kRed));
+            srcList.add(new DsText(x - g_nTextWidth / 2, bottom + 7, "?", kRed));
+        } else {
+            const DsDLRect* to = boxes[static_cast<std::size_t>(bad.target)];
+            const int toX = to->GetStartX() + to->GetNodeRect().GetLen() / 2;
+            if (to->GetMaxY() == bottom) {
+                // The same row: down into the gap below, across, and up into
+                // the data field of the node it points to; staggered so that
+                // several such links stay apart.
+                const int gapY = bottom + 5 + 3 * (sameRow++ % 3);
+                srcList.add(new DsLine(x, y, x, gapY, kRed));
+                srcList.add(new DsLine(x, gapY, toX, gapY, kRed));
+                srcList.add(new DsArrow(toX, gapY, toX, bottom, kRed));
+            } else if (to->GetMaxY() < bottom) {
+                srcList.add(new DsArrow(x, y, toX, to->GetMaxY(), kRed));
+            } else {
+                srcList.add(new DsArrow(x, y, toX, to->GetMaxY() - m_RectHei, kRed));
+            }
+        }
     }
 }
 
@@ -101,7 +147,10 @@ void DuLink::NewLine(DsDLRect* lastDLNode) {
     const int clr = DsConfig::lineClr;
     const int nArrStartX = lastDLNode->GetMaxX();
     const int nArrStartY = lastDLNode->GetLCenterY();
-    srcList.add(new DsArrow(nArrStartX + 10, nArrStartY, nArrStartX, nArrStartY, clr));
+    if (m_BackHeadOff)
+        srcList.add(new DsLine(nArrStartX + 10, nArrStartY, nArrStartX, nArrStartY, clr));
+    else
+        srcList.add(new DsArrow(nArrStartX + 10, nArrStartY, nArrStartX, nArrStartY, clr));
     const int tempY = nArrStartY + m_RectHei / 2 + rowInterval / 2;
     srcList.add(new DsLine(nArrStartX + 10, nArrStartY, nArrStartX + 10, tempY, clr));
     srcList.add(new DsLine(nArrStartX + 10, tempY, WinView::leftMargin, tempY, clr));
@@ -112,7 +161,7 @@ void DuLink::NewLine(DsDLRect* lastDLNode) {
     m_CurPosY = nNewRowY - m_RectHei / 2;
 }
 
-void DuLink::SetCircle(DsDLRect* first, DsDLRect* last) {
+void DuLink::SetCircle(DsDLRect* first, DsDLRect* last, bool backToLast) {
     const int clr = DsConfig::lineClr;
     const int lastArrX = last->GetLBackX();
     const int lastArrYH = last->GetLUpY();
@@ -128,6 +177,7 @@ void DuLink::SetCircle(DsDLRect* first, DsDLRect* last) {
         srcList.add(new DsArrow(lastArrX + 1, lastArrYT, lastArrX + 1, lastArrYT + 20, clr));
         srcList.add(new DsText(lastArrX + 1, lastArrYT + 21, "T", 4));
     }
+    if (!backToLast) return;
     const int firstArrX = first->GetLForeX();
     const int firstArrY = first->GetLLowY();
     srcList.add(new DsArrow(firstArrX, firstArrY, WinView::leftMargin + g_nTextWidth + 1, firstArrY, clr));

@@ -5,41 +5,42 @@
 #include "dsview/draw/dsline.h"
 #include "dsview/draw/dsslrect.h"
 #include "dsview/draw/dstext.h"
-#include "dsview/list/chainwalk.h"
+#include "dsview/list/listreader.h"
 #include "dsview/view/dsconfig.h"
 
 namespace dsview {
 
-SLink::SLink(const LNode* head) : pHead(head) { GetImage(); }
+SLink::SLink(const LNode* head) : m_Model(nullptr) {
+    ListModel model;
+    if (head != nullptr) readList(head, model);
+    m_Model = &model;
+    GetImage();
+    m_Model = nullptr;
+}
+
+SLink::SLink(const ListModel& model) : m_Model(&model) {
+    GetImage();
+    m_Model = nullptr;
+}
 
 void SLink::GetImage() {
-    if (pHead == nullptr) {
+    const ListModel& list = *m_Model;
+    if (list.size() == 0) {
         srcList.add(new DsText(20, 20, "the linklist isempty", DsConfig::textClr));
         return;
     }
-    // A chain may also run into a loop that does not pass through the first
-    // node; the walk then stops at the node met a second time.
-    const LNode* loopStart = findLoopStart(pHead);
-
     DrawStart();
     int nArrStartX = 0;
     int nArrStartY = 0;
-    DsSLRect* box = new DsSLRect(m_CurPosX, m_CurPosY, m_RectHei, ValueText(pHead->data).get(),
-                                 DsConfig::nodeMinLen, DsConfig::lineClr, DsConfig::textClr);
+    DsSLRect* box = new DsSLRect(m_CurPosX, m_CurPosY, m_RectHei, list.labels[0], DsConfig::nodeMinLen,
+                                 DsConfig::lineClr, DsConfig::textClr);
     srcList.add(box);
     ArrowPos(box, nArrStartX, nArrStartY);
 
-    int boxNo = 1;
     DsSLRect* loopBox = nullptr;
-    int loopBoxNo = 0;
-    const LNode* pLNode = pHead;
-    while (pLNode->next != nullptr && pLNode->next != pHead) {
-        if (pLNode->next == loopStart && loopBox != nullptr) break;
-        pLNode = pLNode->next;
-        ++boxNo;
-
-        box = new DsSLRect(nArrStartX + arrowLen, m_CurPosY, m_RectHei, ValueText(pLNode->data).get(),
-                           DsConfig::nodeMinLen, DsConfig::lineClr, DsConfig::textClr);
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        box = new DsSLRect(nArrStartX + arrowLen, m_CurPosY, m_RectHei, list.labels[i], DsConfig::nodeMinLen,
+                           DsConfig::lineClr, DsConfig::textClr);
         const int nNodeLen = box->GetLen();
         if (IsOverEdge(nArrStartX + nNodeLen + arrowLen)) {
             const int oldNodeX = nArrStartX + arrowLen;
@@ -53,17 +54,16 @@ void SLink::GetImage() {
         }
         srcList.add(box);
         ArrowPos(box, nArrStartX, nArrStartY);
-        if (pLNode == loopStart) {
-            loopBox = box;
-            loopBoxNo = boxNo;
-        }
+        if (list.end == ListModel::End::Loop && i == list.loopTo) loopBox = box;
     }
 
-    if (pLNode->next == nullptr) srcList.add(box->SetNull());
-    else if (pLNode->next == pHead) SetCircle(box);
+    if (list.end == ListModel::End::Null)
+        srcList.add(box->SetNull());
+    else if (list.end == ListModel::End::Circular)
+        SetCircle(box);
     else
         AddLoopMark(box->GetLCenterX(), box->GetLCenterY(), loopBox->GetStartX(), loopBox->GetMaxY() - m_RectHei,
-                    loopBoxNo);
+                    static_cast<int>(list.loopTo + 1));
 }
 
 void SLink::DrawStart() {

@@ -14,5 +14,19 @@ CanvasTarget::~CanvasTarget() {
     currentPen() = m_Pen;
 }
 
+CoarseTarget::CoarseTarget(int scale, int originX, int originY, std::uint8_t paper)
+    : m_Saved(drawTarget()), m_Pen(currentPen()) {
+    Canvas& cv = drawTarget();
+    cv.scale = scale < 1 ? 1 : scale;
+    cv.originX = originX;
+    cv.originY = originY;
+    cv.paper = paper;
+}
+
+CoarseTarget::~CoarseTarget() {
+    drawTarget() = m_Saved;
+    currentPen() = m_Pen;
+}
+
 }  // namespace platform
 }  // namespace dsview

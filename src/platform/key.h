@@ -7,6 +7,9 @@ namespace platform {
 struct Key {
     int scan = 0;  // PC set-1 scan code
     int ch = 0;    // character, 0 for keys without one (cursor keys)
+    // A drag of the mouse (scan SCAN_DRAG): how far, in picture pixels.
+    int dx = 0;
+    int dy = 0;
 
     bool operator==(const Key& o) const { return scan == o.scan && ch == o.ch; }
 };

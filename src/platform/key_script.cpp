@@ -19,7 +19,8 @@ struct NamedKey {
 const NamedKey kNamedKeys[] = {
     {"Esc", {1, 27}},      {"Enter", {28, 13}}, {"Tab", {15, 9}},   {"Backspace", {14, 8}},
     {"Space", {57, ' '}},  {"Up", {72, 0}},     {"Down", {80, 0}},  {"Left", {75, 0}},
-    {"Right", {77, 0}},
+    {"Right", {77, 0}},    {"PgUp", {73, 0}},   {"PgDn", {81, 0}},  {"Home", {71, 0}},
+    {"End", {79, 0}},      {"F1", {59, 0}},
 };
 
 // Set-1 scan codes of the US keyboard, by the character of the unshifted
@@ -113,8 +114,8 @@ bool parseKeyScript(const std::string& script, std::vector<KeyRun>& runs, std::s
         KeyRun run;
         if (!namedKey(base, run.key)) {
             error = "unknown key '" + printable(token) +
-                    "' (use Esc, Enter, Tab, Backspace, Space, Up, Down, Left, Right or one "
-                    "character, optionally followed by *N)";
+                    "' (use Esc, Enter, Tab, Backspace, Space, Up, Down, Left, Right, PgUp, PgDn, "
+                    "Home, End, F1 or one character, optionally followed by *N)";
             return false;
         }
         if (repeat == Repeat::OutOfRange) {

@@ -1,6 +1,6 @@
 // The key script of the headless backend: white-space separated tokens,
 // either a key name (Esc, Enter, Tab, Backspace, Space, Up, Down, Left,
-// Right) or one character, each optionally repeated with *N.
+// Right, PgUp, PgDn, Home, End, F1) or one character, each optionally repeated with *N.
 #pragma once
 
 #include <cstddef>

@@ -4,6 +4,12 @@
 
 namespace dsview {
 
+void getDrag(int& dx, int& dy) {
+    const platform::Key& key = platform::lastKey();
+    dx = key.dx;
+    dy = key.dy;
+}
+
 int biosReadKey() {
     platform::pendingScanCode() = -1;
     platform::Key key = platform::takeKey();

@@ -40,6 +40,7 @@ struct State {
     int snapshotCount = 0;
     int displayDepth = 0;
     int pendingScan = -1;
+    Key lastKey;
     std::string title = kDefaultTitle;
 };
 
@@ -168,6 +169,7 @@ void configure(const Options& options) {
     s.snapshots.reset(options.snapshotDir);
     s.snapshotCount = 0;
     s.pendingScan = -1;
+    s.lastKey = Key{};
     resetViewExports(options.exportDir);
     s.configured = true;
 }
@@ -219,15 +221,16 @@ void leaveGraphicsMode() {
 }
 
 Key takeKey() {
-    Key key = escKey();
     guarded([&] {
         ensureConfigured();
         State& s = state();
         if (!s.snapshots.empty()) writeSnapshot();
-        key = s.backend->waitKey(frame());
+        s.lastKey = s.backend->waitKey(frame());
     });
-    return key;
+    return state().lastKey;
 }
+
+const Key& lastKey() { return state().lastKey; }
 
 int& pendingScanCode() { return state().pendingScan; }
 

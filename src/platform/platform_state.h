@@ -32,6 +32,8 @@ void leaveGraphicsMode();
 // Writes the snapshot the user sees now (when snapshots are on), then waits
 // for the next key.
 Key takeKey();
+// The key takeKey gave last (a drag's distance comes with it).
+const Key& lastKey();
 
 // Sets the export directory (empty: none) and the export count back to 0.
 void resetViewExports(const std::string& dir);

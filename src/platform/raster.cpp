@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/font.h"
+#include "platform/raster_coarse.h"
 
 namespace dsview {
 namespace platform {
@@ -139,6 +140,10 @@ void majorLine(const Canvas& cv, i64 u1, i64 v1, i64 u2, i64 v2, bool xMajor, st
 }  // namespace
 
 void rasterLine(const Canvas& cv, i64 x1, i64 y1, i64 x2, i64 y2, std::uint8_t c) {
+    if (cv.coarse()) {
+        coarseLine(cv, x1, y1, x2, y2, c);
+        return;
+    }
     if (y1 == y2) {
         hspan(cv, x1, x2, y1, c);
         return;
@@ -159,6 +164,10 @@ void rasterLine(const Canvas& cv, i64 x1, i64 y1, i64 x2, i64 y2, std::uint8_t c
 }
 
 void rasterFillRect(const Canvas& cv, int x1, int y1, int x2, int y2, std::uint8_t c) {
+    if (cv.coarse()) {
+        coarseFillRect(cv, x1, y1, x2, y2, c);
+        return;
+    }
     const int kW = cv.width, kH = cv.height;
     i64 l = std::min(x1, x2), r = std::max(x1, x2);
     i64 t = std::min(y1, y2), b = std::max(y1, y2);
@@ -272,6 +281,10 @@ void fillPolygon(const Canvas& cv, int n, const int* p, i64 yTop, i64 yBottom, s
 }  // namespace
 
 void rasterFillPolygon(const Canvas& cv, int n, const int* p, std::uint8_t c) {
+    if (cv.coarse()) {
+        coarseFillPolygon(cv, n, p, c);
+        return;
+    }
     const int kW = cv.width, kH = cv.height;
     if (n < 3) return;
     i64 minX = p[0], maxX = p[0], minY = p[1], maxY = p[1];
@@ -291,6 +304,10 @@ void rasterFillPolygon(const Canvas& cv, int n, const int* p, std::uint8_t c) {
 }
 
 void rasterText(const Canvas& cv, int x, int y, const char* text, std::uint8_t c) {
+    if (cv.coarse()) {
+        coarseText(cv, x, y, text, c);
+        return;
+    }
     const int kW = cv.width, kH = cv.height;
     if (y >= kH || static_cast<i64>(y) + kGlyphHeight <= 0 || x >= kW) return;
     const int rowFrom = std::max(0, -y);

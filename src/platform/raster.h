@@ -1,5 +1,6 @@
 // Pixel-level drawing into a canvas (the screen's or one off the screen),
-// clipped to its edges. Every routine rejects what lies outside before it
+// clipped to its edges; on a coarse canvas they mark the cells the same
+// shape's pixels fall in (raster_coarse.h). Every routine rejects what lies outside before it
 // loops, so shapes millions of pixels away cost next to nothing.
 #pragma once
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "dsview/draw/dstext.h"
+#include "dsview/tree/bitreereader.h"
+#include "dsview/view/callstate.h"
 #include "dsview/view/dsconfig.h"
 
 namespace dsview {
@@ -20,19 +22,33 @@ long long doubled(long long lapVal) {
 
 }  // namespace
 
-DsBiTree::DsBiTree(const BiTNode* pRoot) {
-    if (pRoot == nullptr) {
+DsBiTree::DsBiTree(const BiTNode* pRoot) : m_Model(nullptr) {
+    TreeModel model;
+    readBiTree(pRoot, model);
+    m_Model = &model;
+    build();
+    m_Model = nullptr;
+}
+
+DsBiTree::DsBiTree(const TreeModel& model, long long widthLimit, bool layoutKey)
+    : m_Model(&model), m_WidthLimit(widthLimit), m_LayoutKey(layoutKey) {
+    build();
+    m_Model = nullptr;
+}
+
+void DsBiTree::build() {
+    if (m_LayoutKey && CallState::current() != nullptr) m_pHint->AddKey("t", "Compact", "switch to the compact layout");
+    if (m_Model->size() == 0) {
         srcList.add(new DsText(20, 20, "the bitree is empty", DsConfig::textClr));
         return;
     }
-    // Our own copy of the root record; the rest of the tree is read in place.
-    m_pRoot = std::make_unique<BiTNode>(*pRoot);
     m_RectHei = g_nTextHei + 4;
     m_MaxLapLevel = 0;
     m_LapVal = 0;
     setLevelInfo();
     m_pBTRoot.reset(setRoot());
     getBTImage();
+    if (m_TooWide) return;
     addSrcList(m_pBTRoot.get());
 }
 
@@ -41,6 +57,14 @@ DsBiTree::~DsBiTree() = default;
 void DsBiTree::setConfig() {
     setWinConfig();
     DsConfig::setConfig(cfgInfoList, 4);
+}
+
+WinView::KeyAction DsBiTree::OnKey(int ch, int scan) {
+    (void)scan;
+    CallState* state = CallState::current();
+    if (ch != 't' || !m_LayoutKey || state == nullptr) return KeyAction::Ignored;
+    state->treeLayout = 1;
+    return KeyAction::Rebuild;
 }
 
 void DsBiTree::setLevelInfo() {
@@ -64,7 +88,7 @@ double DsBiTree::lineAngle(int levelNo) const {
 }
 
 DsBTNode* DsBiTree::setRoot() {
-    DsBTNode* root = new DsBTNode(m_pRoot.get());
+    DsBTNode* root = new DsBTNode(m_Model, 0);
     root->setTopCenter(m_MaxX / 2, WinView::topMargin);
     root->setNRect(m_RectHei);
     return root;
@@ -91,6 +115,10 @@ DsBTNode* DsBiTree::setRoot() {
 void DsBiTree::getBTImage() {
     for (;;) {
         layoutPass();
+        if (m_WidthLimit > 0 && m_Right - m_Left > m_WidthLimit) {
+            m_TooWide = true;
+            return;
+        }
         if (m_MaxLapLevel == 0) return;
         if (m_PassCount >= 2 * m_LevelCount + 8 || reSet() == 0) {
             m_StoppedByGuard = true;
@@ -103,6 +131,8 @@ void DsBiTree::getBTImage() {
 
 void DsBiTree::layoutPass() {
     ++m_PassCount;
+    m_Left = m_pBTRoot->getBoxLeft();
+    m_Right = m_pBTRoot->getBoxRight();
     DsBTNode* pPreBTNode = nullptr;
     queue.push(m_pBTRoot.get());
     while (!queue.empty()) {
@@ -128,6 +158,8 @@ void DsBiTree::layoutPass() {
         }
 
         m_LevelCount = std::max(m_LevelCount, pCurBTNode->getLevelNo());
+        m_Left = std::min(m_Left, pCurBTNode->getBoxLeft());
+        m_Right = std::max(m_Right, pCurBTNode->getBoxRight());
         setLine(pCurBTNode);
         if (pCurBTNode->getLChild() != nullptr) queue.push(pCurBTNode->getLChild());
         if (pCurBTNode->getRChild() != nullptr) queue.push(pCurBTNode->getRChild());

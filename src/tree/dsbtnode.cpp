@@ -60,10 +60,11 @@ DsBTNode* shallower(DsBTNode* a, DsBTNode* b) {
 
 }  // namespace
 
-DsBTNode::DsBTNode(const BiTNode* node) : DsBTNode(node, nullptr, 0) {}
+DsBTNode::DsBTNode(const TreeModel* model, int node) : DsBTNode(model, node, nullptr, 0) {}
 
-DsBTNode::DsBTNode(const BiTNode* node, DsBTNode* parentNode, int side)
-    : current(node),
+DsBTNode::DsBTNode(const TreeModel* model, int node, DsBTNode* parentNode, int side)
+    : m_Model(model),
+      current(node),
       nodeTopCenter{0, 0},
       parent(parentNode),
       pre(nullptr),
@@ -91,8 +92,8 @@ void DsBTNode::releaseChildren() {
 
 void DsBTNode::setBTChild() {
     releaseChildren();
-    if (current->lchild != nullptr) lchild.reset(new DsBTNode(current->lchild, this, 0));
-    if (current->rchild != nullptr) rchild.reset(new DsBTNode(current->rchild, this, 1));
+    if (leftOf() != TreeModel::kNone) lchild.reset(new DsBTNode(m_Model, leftOf(), this, 0));
+    if (rightOf() != TreeModel::kNone) rchild.reset(new DsBTNode(m_Model, rightOf(), this, 1));
 }
 
 void DsBTNode::setPre(DsBTNode* preBTNode) {
@@ -131,8 +132,7 @@ void DsBTNode::setTopCenter(long long x, long long y) {
 }
 
 void DsBTNode::setNRect(int rectHei) {
-    std::unique_ptr<char[]> text(ToString(current->data));
-    nRect = std::make_unique<DsNodeRect>(text.get(), nodeTopCenter.x, nodeTopCenter.y, rectHei, 12,
+    nRect = std::make_unique<DsNodeRect>(m_Model->labels[static_cast<std::size_t>(current)], nodeTopCenter.x, nodeTopCenter.y, rectHei, 12,
                                          DsConfig::lineClr, DsConfig::textClr);
     m_BoxLeft = subSat(m_TopX, nRect->GetLen() / 2);
     m_BoxRight = addSat(m_BoxLeft, nRect->GetLen());
@@ -140,7 +140,7 @@ void DsBTNode::setNRect(int rectHei) {
 }
 
 void DsBTNode::setLLine(double angle, long long rowInterval) {
-    if (current->lchild == nullptr) {
+    if (leftOf() == TreeModel::kNone) {
         lLine.reset();
         return;
     }
@@ -156,7 +156,7 @@ void DsBTNode::setLLine(double angle, long long rowInterval) {
 }
 
 void DsBTNode::setRLine(double angle, long long rowInterval) {
-    if (current->rchild == nullptr) {
+    if (rightOf() == TreeModel::kNone) {
         rLine.reset();
         return;
     }

@@ -25,8 +25,8 @@ Hint::Hint(int left, int right, int bottom) {
     nForeClr = WHITE;
 }
 
-void Hint::AddKey(const std::string& key, const std::string& label) {
-    m_Items.push_back(Item{key, "=" + label});
+void Hint::AddKey(const std::string& key, const std::string& label, const std::string& help) {
+    m_Items.push_back(Item{key, "=" + label, help.empty() ? label : help});
 }
 
 int Hint::MiddleLeft() const {

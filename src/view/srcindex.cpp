@@ -66,6 +66,72 @@ void SrcIndex::forEachIn(const SrcList& list, const Rect& area, SrcList::Visitor
         if (meets(groups[g], area)) visit(list, top, g, area, fn, extra);
 }
 
+struct SrcIndex::Coarse {
+    Rect area;
+    long long cell;
+    Point origin;
+    CellDone done;
+    SrcList::Visitor fn;
+    void* extra;
+
+    static long long floorDiv(long long a, long long b) {
+        long long q = a / b;
+        if (a % b != 0 && a < 0) --q;
+        return q;
+    }
+
+    // Whether r lies within a few cells that are all ink already: what
+    // lies inside can add no ink. Larger areas are looked into.
+    static constexpr long long kMostCells = 16;
+    bool skips(const Rect& r) const {
+        const long long x0 = floorDiv(static_cast<long long>(r.left) - origin.x, cell);
+        const long long y0 = floorDiv(static_cast<long long>(r.top) - origin.y, cell);
+        const long long x1 = floorDiv(static_cast<long long>(r.right) - origin.x, cell);
+        const long long y1 = floorDiv(static_cast<long long>(r.bottom) - origin.y, cell);
+        if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMostCells) return false;
+        for (long long cy = y0; cy <= y1; ++cy)
+            for (long long cx = x0; cx <= x1; ++cx)
+                if (!done(cx, cy, extra)) return false;
+        return true;
+    }
+};
+
+void SrcIndex::visitCoarse(const SrcList& list, std::size_t level, std::size_t group, const Coarse& c) const {
+    const std::size_t first = group * kFan;
+    if (level == 0) {
+        const std::size_t end = std::min(m_Count, first + kFan);
+        for (std::size_t i = first; i < end; ++i) {
+            const PDsSrc src = list.at(i);
+            const Rect r = src->GetBounds();
+            if (meets(r, c.area) && !c.skips(r)) c.fn(src, c.extra);
+        }
+        return;
+    }
+    const std::vector<Rect>& below = m_Levels[level - 1];
+    const std::size_t end = std::min(below.size(), first + kFan);
+    for (std::size_t g = first; g < end; ++g)
+        if (meets(below[g], c.area) && !c.skips(below[g])) visitCoarse(list, level - 1, g, c);
+}
+
+void SrcIndex::forEachCoarse(const SrcList& list, const Rect& area, long long cell, Point origin,
+                             CellDone done, SrcList::Visitor fn, void* extra) const {
+    if (m_Levels.empty() || cell < 1) return;
+    const Coarse c{area, cell, origin, done, fn, extra};
+    const std::size_t top = m_Levels.size() - 1;
+    const std::vector<Rect>& groups = m_Levels[top];
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        if (meets(groups[g], area) && !c.skips(groups[g])) visitCoarse(list, top, g, c);
+}
+
+bool SrcIndex::bounds(Rect& r) const {
+    if (m_Levels.empty()) return false;
+    const std::vector<Rect>& top = m_Levels.back();
+    r = top[0];
+    for (std::size_t g = 1; g < top.size(); ++g)
+        r = boundsUnion(r, top[g]);
+    return true;
+}
+
 std::size_t SrcIndex::bytes() const {
     std::size_t total = m_Levels.capacity() * sizeof(std::vector<Rect>);
     for (const std::vector<Rect>& level : m_Levels)

@@ -1,8 +1,13 @@
 #include "dsview/view/winview.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "dsview/platform/graphics.h"
 #include "dsview/platform/keyboard.h"
 #include "dsview/platform/viewexport.h"
+#include "dsview/view/callstate.h"
+#include "dsview/view/helppanel.h"
 
 namespace dsview {
 
@@ -33,6 +38,27 @@ void GetMax(const PDsSrc& src, void* extra) {
     if (maxY > srcInfo->bottom) srcInfo->bottom = maxY;
 }
 
+// v moved by delta and kept between lo and hi; an offset that stands beyond
+// them already (the cursor keys may take it there) is not taken further.
+int toward(int v, long long delta, int lo, int hi) {
+    const long long from = std::min(lo, v), to = std::max(hi, v);
+    return static_cast<int>(std::clamp(static_cast<long long>(v) + delta, from, to));
+}
+
+// The first offset along one axis: the drawn extent lo..hi shown whole on
+// a screen of size pixels, shifted as little as it takes, when it fits;
+// otherwise centred on focus, no farther than the extent's far end or the
+// origin reach the screen's edges.
+int opening(long long lo, long long hi, long long focus, long long size) {
+    if (hi - lo + 1 <= size) {
+        if (lo < 0) return static_cast<int>(lo);
+        if (hi > size - 1) return static_cast<int>(hi - (size - 1));
+        return 0;
+    }
+    const long long from = std::min(lo, 0LL), to = std::max(hi - (size - 1), 0LL);
+    return static_cast<int>(std::clamp(focus - size / 2, from, to));
+}
+
 }  // namespace
 
 WinView::WinView() : cfgInfoList{} {
@@ -40,6 +66,7 @@ WinView::WinView() : cfgInfoList{} {
     m_MaxX = getmaxx();
     m_MaxY = getmaxy();
     m_pHint = std::make_unique<Hint>(0, m_MaxX, m_MaxY);
+    m_pHint->AddKey("F1", "Help", "this list (h too)");
     m_HintHei = m_pHint->GetHei();
     m_Disp = Point{0, 0};
     m_StepVal = m_MaxX / 8;
@@ -98,8 +125,93 @@ void WinView::ScrollBy(int dx, int dy) {
 
 void WinView::Redraw() {
     clearviewport();
-    ShowView();
+    if (m_InOverview) {
+        const Overview& overview = GetOverview();
+        overview.Draw(srcList, m_Index, m_BkClr);
+        overview.DrawFrame(m_Disp, m_MaxX + 1, m_MaxY - m_HintHei);
+    } else {
+        ShowView();
+    }
     m_pHint->Draw(m_MoveHori, m_MoveVert);
+}
+
+void WinView::MoveTo(Point disp) {
+    if (disp.x == m_Disp.x && disp.y == m_Disp.y) return;
+    m_Disp = disp;
+    Redraw();
+}
+
+Rect WinView::ScrollRange() const {
+    // The last row above the hint bar is m_MaxY - m_HintHei - 1.
+    const int rows = m_MaxY - m_HintHei;
+    Rect r{0, 0, 0, 0};
+    if (m_MoveHori) {
+        r.left = m_SrcInfo.left;
+        r.right = std::max(r.left, m_SrcInfo.right - m_MaxX);
+    }
+    if (m_MoveVert) {
+        r.top = m_SrcInfo.top;
+        r.bottom = std::max(r.top, m_SrcInfo.bottom - (rows - 1));
+    }
+    return r;
+}
+
+Rect WinView::DrawnExtent() {
+    if (!m_Index.covers(srcList)) m_Index.build(srcList);
+    Rect extent{0, 0, m_MaxX, m_MaxY - m_HintHei - 1};
+    Rect drawn;
+    if (!m_Index.bounds(drawn)) return extent;
+    // A drawable that does not say where it lies claims the whole plane:
+    // the picture's rectangle stands in for those sides.
+    if (drawn.left == INT_MIN) drawn.left = m_SrcInfo.left;
+    if (drawn.top == INT_MIN) drawn.top = m_SrcInfo.top;
+    if (drawn.right == INT_MAX) drawn.right = m_SrcInfo.right;
+    if (drawn.bottom == INT_MAX) drawn.bottom = m_SrcInfo.bottom;
+    return boundsUnion(extent, drawn);
+}
+
+const Overview& WinView::GetOverview() {
+    if (!m_pOverview) m_pOverview = std::make_unique<Overview>(DrawnExtent(), m_MaxX + 1, m_MaxY - m_HintHei);
+    return *m_pOverview;
+}
+
+bool WinView::OpeningFocus(Point& focus) const {
+    (void)focus;
+    return false;
+}
+
+Point WinView::OpeningOffset() {
+    Point focus;
+    if (!OpeningFocus(focus)) return Point{0, 0};
+    if (!m_Index.covers(srcList)) m_Index.build(srcList);
+    if (srcList.empty()) return Point{0, 0};
+    Rect drawn;
+    m_Index.bounds(drawn);
+    drawn.left = std::max(drawn.left, m_SrcInfo.left);
+    drawn.top = std::max(drawn.top, m_SrcInfo.top);
+    drawn.right = std::min(drawn.right, m_SrcInfo.right);
+    drawn.bottom = std::min(drawn.bottom, m_SrcInfo.bottom);
+    return Point{opening(drawn.left, drawn.right, focus.x, m_MaxX + 1),
+                 opening(drawn.top, drawn.bottom, focus.y, m_MaxY - m_HintHei)};
+}
+
+Point WinView::StartingOffset() {
+    CallState* state = CallState::current();
+    if (state == nullptr || !state->keepPosition) return OpeningOffset();
+    state->keepPosition = false;
+    Point p = state->position;
+    const Rect range = ScrollRange();
+    const int rows = m_MaxY - m_HintHei;
+    // Kept as it was while the screen still shows some of the picture.
+    if (!m_MoveHori)
+        p.x = 0;
+    else if (p.x > m_SrcInfo.right || p.x + m_MaxX < m_SrcInfo.left)
+        p.x = std::clamp(p.x, range.left, range.right);
+    if (!m_MoveVert)
+        p.y = 0;
+    else if (p.y > m_SrcInfo.bottom || p.y + rows - 1 < m_SrcInfo.top)
+        p.y = std::clamp(p.y, range.top, range.bottom);
+    return p;
 }
 
 WinView::KeyAction WinView::OnKey(int ch, int scan) {
@@ -116,19 +228,33 @@ int WinView::Show() {
     GetSrcInfo(m_SrcInfo);
     // Before the screen is drawn, so that both start from the same pen.
     ExportView();
-    ShowView();
     SetMoveDir();
+    m_InOverview = false;
+    m_HelpShown = false;
+    m_pOverview.reset();
+    m_Disp = StartingOffset();
+    ShowView();
     m_pHint->Draw(m_MoveHori, m_MoveVert);
 
     for (;;) {
         const int key = biosReadKey();
         const int ch = key & 0xFF;
         const int scan = (key >> 8) & 0xFF;
+        if (m_HelpShown) {
+            // Any key closes the help panel, and does nothing else.
+            m_HelpShown = false;
+            Redraw();
+            continue;
+        }
         if (ch == 27 && scan == SCAN_ESC) {
             closegraph();
             return 0;
         }
         if (ch == 'o') {
+            if (CallState* state = CallState::current()) {
+                state->keepPosition = true;
+                state->position = m_Disp;
+            }
             // The dialog is drawn over the picture.
             setConfig();
             closegraph();
@@ -146,26 +272,102 @@ int WinView::Show() {
                 closegraph();
                 return 1;
         }
-        if (ch != 0) continue;
+        WindowKey(ch, scan);
+    }
+}
+
+void WinView::WindowKey(int ch, int scan) {
+    if (ch == 'h' || (ch == 0 && scan == SCAN_F1)) {
+        HelpPanel::Draw(*m_pHint);
+        m_HelpShown = true;
+        return;
+    }
+    if (ch == 'z' || (m_InOverview && ch == 13 && scan == SCAN_ENTER)) {
+        // The screen goes back to full size where the frame stood.
+        m_InOverview = !m_InOverview;
+        Redraw();
+        return;
+    }
+    if (ch != 0) return;
+    const Rect range = ScrollRange();
+    const int rows = m_MaxY - m_HintHei;
+    if (scan == SCAN_DRAG) {
+        int dx = 0, dy = 0;
+        getDrag(dx, dy);
+        // At full size the picture follows the mouse; in the overview the
+        // frame does.
+        const long long k = m_InOverview ? GetOverview().Scale() : -1;
+        MoveTo(Point{toward(m_Disp.x, k * dx, range.left, range.right),
+                     toward(m_Disp.y, k * dy, range.top, range.bottom)});
+        return;
+    }
+    if (m_InOverview) {
+        // Steps of the frame: a screen's, or a few pixels of the overview
+        // where those are larger.
+        const long long k = GetOverview().Scale();
+        const long long step = std::max<long long>(m_StepVal, 4 * k);
+        const long long page = std::max<long long>(rows, 32 * k);
+        const int x = m_Disp.x, y = m_Disp.y;
         switch (scan) {
-            case SCAN_DOWN:
-                if (m_MoveVert > 0 && m_Disp.y + m_MaxY - m_HintHei < m_SrcInfo.bottom)
-                    ScrollBy(0, m_StepVal);
-                break;
             case SCAN_UP:
-                if (m_MoveVert > 0 && m_Disp.y > 0) ScrollBy(0, -m_StepVal);
+                MoveTo(Point{x, toward(y, -step, range.top, range.bottom)});
+                break;
+            case SCAN_DOWN:
+                MoveTo(Point{x, toward(y, step, range.top, range.bottom)});
                 break;
             case SCAN_LEFT:
-                if (m_MoveHori > 0 && m_Disp.x > m_SrcInfo.left) ScrollBy(-m_StepVal, 0);
+                MoveTo(Point{toward(x, -step, range.left, range.right), y});
                 break;
             case SCAN_RIGHT:
-                // The offset itself is compared with the right edge, so the
-                // picture scrolls until its right end has passed the left side.
-                if (m_MoveHori > 0 && m_Disp.x < m_SrcInfo.right) ScrollBy(m_StepVal, 0);
+                MoveTo(Point{toward(x, step, range.left, range.right), y});
+                break;
+            case SCAN_PGUP:
+                MoveTo(Point{x, toward(y, -page, range.top, range.bottom)});
+                break;
+            case SCAN_PGDN:
+                MoveTo(Point{x, toward(y, page, range.top, range.bottom)});
+                break;
+            case SCAN_HOME:
+                MoveTo(Point{range.left, range.top});
+                break;
+            case SCAN_END:
+                MoveTo(Point{range.right, range.bottom});
                 break;
             default:
                 break;
         }
+        return;
+    }
+    switch (scan) {
+        case SCAN_DOWN:
+            if (m_MoveVert > 0 && m_Disp.y + m_MaxY - m_HintHei < m_SrcInfo.bottom) ScrollBy(0, m_StepVal);
+            break;
+        case SCAN_UP:
+            if (m_MoveVert > 0 && m_Disp.y > 0) ScrollBy(0, -m_StepVal);
+            break;
+        case SCAN_LEFT:
+            if (m_MoveHori > 0 && m_Disp.x > m_SrcInfo.left) ScrollBy(-m_StepVal, 0);
+            break;
+        case SCAN_RIGHT:
+            // The offset itself is compared with the right edge, so the
+            // picture scrolls until its right end has passed the left side.
+            if (m_MoveHori > 0 && m_Disp.x < m_SrcInfo.right) ScrollBy(m_StepVal, 0);
+            break;
+        case SCAN_PGDN:
+            // A whole screen, but no farther than where the bottom shows.
+            if (m_Disp.y < range.bottom) MoveTo(Point{m_Disp.x, std::min(m_Disp.y + rows, range.bottom)});
+            break;
+        case SCAN_PGUP:
+            if (m_Disp.y > range.top) MoveTo(Point{m_Disp.x, std::max(m_Disp.y - rows, range.top)});
+            break;
+        case SCAN_HOME:
+            MoveTo(Point{range.left, range.top});
+            break;
+        case SCAN_END:
+            MoveTo(Point{range.right, range.bottom});
+            break;
+        default:
+            break;
     }
 }
 

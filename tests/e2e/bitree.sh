@@ -71,13 +71,15 @@ run empty "#" "Esc"
   fail "empty: printed '$(cat "$work/empty.out")'"
 
 # 5. A chain of 20000 left children: read, laid out, shown and freed
-# without running out of stack; two steps down show its lower part.
+# without running out of stack; two steps down show its lower part. The
+# widened levels would be far wider than four screens, so the chain comes
+# in the compact layout: each level 11 pixels left of the one above.
 chain="$(printf 'A%.0s' $(seq 20000))$(printf '#%.0s' $(seq 20001))"
 run chain "$chain" "Down Down Esc"
 [ "$(snapshots chain)" -eq 3 ] || fail "chain: $(snapshots chain) snapshots, expected 3"
 expect_pixel chain 0001 319 30 1 "the root's box"
 expect_pixel chain 0003 319 30 15 "the root has scrolled away"
-# Offset 158: the box of level 5 (top centre (191, 198)) shows at y 40.
-expect_pixel chain 0003 191 40 1 "top edge of the fifth box"
+# Offset 158: the box of level 5 (top centre (275, 198)) shows at y 40.
+expect_pixel chain 0003 275 40 1 "top edge of the fifth box"
 
 finish bitree

@@ -109,9 +109,10 @@ expect_count 0001 108 270 114 276 1 "-ge 15" "heads of 0->2 and 1->2 at vertex 2
 expect_count 0001 167 61 171 65 1 "-le 6" "no head of 0->2 at vertex 0"
 expect_same 0001 0002 "matrix and adjacency list"
 expect_same 0001 0003 "matrix and orthogonal list"
-# A multilist is walked from both ends: every arc gains a second head.
-expect_count 0004 64 139 68 143 1 "-ge 15" "multilist: head at vertex 1"
-expect_count 0004 164 59 168 63 1 "-ge 15" "multilist: head at vertex 0 as well"
+# A multilist is walked from both ends: every arc gains a second head, the
+# two arrows of a pair drawn 6 pixels apart.
+expect_count 0004 60 136 72 148 1 "-ge 30" "multilist: heads at vertex 1"
+expect_count 0004 160 56 172 68 1 "-ge 30" "multilist: heads at vertex 0 as well"
 
 # ---- no vertex, and a graph the program refuses -----------------------------
 printf 'DG 0 0\n' >"$out/empty.in"

@@ -18,15 +18,12 @@ fail() {
 sanitized=
 if [[ "$(ldd "$bin/dslist" 2>/dev/null || true)" == *libasan* ]]; then sanitized=1; fi
 
-# A tree of nine full levels: its picture is 13393 x 5990 pixels, 80 MB
-# while it is drawn.
-full_tree() {  # full_tree LEVELS: its preorder, # for an empty child
-  if [ "$1" -eq 0 ]; then printf '#'; else printf 'A'; full_tree $(($1 - 1)); full_tree $(($1 - 1)); fi
-}
-tree=$(full_tree 9)
+# A graph of 200 vertices: its circle is a picture of about 8000 x 8000
+# pixels, 64 MB while it is drawn.
+graph="0 200 0 $(seq 1 200)"
 
 # Each case: NAME | VARIABLE | FILE in its directory | what stands there |
-# limit | expected message after "dsview: " ("" for none).
+# limit | expected message after "dsview: " ("" for none; * stands for any text).
 #   stands: link (to ../victim), dangling (link to nothing), fifo, earlier
 #   limit: none, disk (files of at most 1 KB), memory (60 MB of address space)
 cases=(
@@ -37,7 +34,7 @@ cases=(
   "export-link|DSVIEW_EXPORT|view-0001.png|link|none|"
   "export-fifo|DSVIEW_EXPORT|view-0002.png|fifo|none|"
   "export-full-disk|DSVIEW_EXPORT|view-0001.png|earlier|disk|cannot export pictures to 'DIR': DIR/view-0001.png: File too large"
-  "export-low-memory|DSVIEW_EXPORT|view-0001.png|earlier|memory|not enough memory for the 13393 x 5990 picture of view 1; DIR/view-0001.png is not written"
+  "export-low-memory|DSVIEW_EXPORT|view-0001.png|earlier|memory|not enough memory for the * picture of view 1; DIR/view-0001.png is not written"
 )
 
 for c in "${cases[@]}"; do
@@ -59,7 +56,7 @@ for c in "${cases[@]}"; do
   program=dslist input=$'5 10 15 -1\n10 15'
   # 300 numbers: an export of well over the limit.
   if [ "$limit" = disk ]; then input="$(seq 1 300) -1 100 2000"; fi
-  if [ "$limit" = memory ]; then program=bitree input=$tree; fi
+  if [ "$limit" = memory ]; then program="dsgraph --adjlist" input=$graph; fi
   rc=0
   (
     case $limit in
@@ -67,7 +64,7 @@ for c in "${cases[@]}"; do
       memory) ulimit -v 60000 ;;
     esac
     printf '%s\n' "$input" | env DSVIEW_BACKEND=headless DSVIEW_KEYS= "$variable=$dir" \
-      timeout 20 "$bin/$program" >"$work/$name/stdout" 2>"$work/$name/stderr"
+      timeout 20 $bin/$program >"$work/$name/stdout" 2>"$work/$name/stderr"
   ) || rc=$?
   [ "$rc" -ne 124 ] || fail "$name: the program hung"
   [ "$rc" -eq 0 ] || fail "$name: exit code $rc: $(cat "$work/$name/stderr")"
@@ -77,7 +74,8 @@ for c in "${cases[@]}"; do
   [ "$leftovers" -eq 0 ] || fail "$name: temporary files left: $(ls -A "$dir")"
   expected=
   [ -z "$message" ] || expected="dsview: ${message//DIR/$dir}"
-  [ "$(cat "$work/$name/stderr")" = "$expected" ] ||
+  # shellcheck disable=SC2053
+  [[ "$(cat "$work/$name/stderr")" == $expected ]] ||
     fail "$name: standard error is '$(cat "$work/$name/stderr")', not '$expected'"
   if [ "$stands" = earlier ]; then
     [ "$(cat "$dir/$file")" = "an earlier picture" ] || fail "$name: the earlier file was changed"

@@ -89,6 +89,16 @@ headless_run getch-headless "Up o O 5 Enter Esc" --getch
 cmp -s "$WORK/getch.out" "$WORK/getch-headless.out" || fail "the headless getch run read other keys"
 same_snapshots "$WORK/getch" "$WORK/getch-headless"
 
+# The paging keys and F1 in the window, and their key-script names.
+sdl_run paging "Prior Next Home End F1" "key scan=73 char=0
+key scan=81 char=0
+key scan=71 char=0
+key scan=79 char=0
+key scan=59 char=0
+key scan=1 char=27"
+headless_run paging-headless "PgUp PgDn Home End F1 Esc"
+cmp -s "$WORK/paging.out" "$WORK/paging-headless.out" || fail "the headless paging run read other keys"
+
 # DSVIEW_SCALE sets the zoom the window starts with.
 DSVIEW_SCALE=1 SIZE=640x480 sdl_run zoom "Right" "key scan=77 char=0
 key scan=1 char=27"

@@ -11,11 +11,15 @@
 #include <typeinfo>
 #include <vector>
 
+#include <algorithm>
+
 #include "dsview/draw/dsarrow.h"
 #include "dsview/draw/dsgraphnode.h"
 #include "dsview/draw/dsline.h"
-#include "dsview/draw/dstarrow.h"
+#include "dsview/draw/dsloop.h"
+#include "dsview/draw/dspatch.h"
 #include "dsview/draw/dstline.h"
+#include "dsview/graph/graphreader.h"
 #include "dsview/graph/cgraphinfo_algraph.h"
 #include "dsview/graph/cgraphinfo_mgraph.h"
 #include "dsview/graph/cgraphinfo_olgraph.h"
@@ -42,6 +46,15 @@ Point boxCentre(const DsGraphNode& box) {
     return Point{(box.GetStartX() + box.GetRight()) / 2, (top + box.GetMaxY()) / 2};
 }
 
+// Lines, arrows and loops among the drawables.
+int arcDrawables(GraphView& view) {
+    int count = 0;
+    for (const DsSrc* d : view.drawables())
+        count += dynamic_cast<const DsLine*>(d) != nullptr || dynamic_cast<const DsArrow*>(d) != nullptr ||
+                 dynamic_cast<const DsLoop*>(d) != nullptr;
+    return count;
+}
+
 class CGraphTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -59,13 +72,22 @@ protected:
         closegraph();
     }
 
-    // The first n drawables are the vertex boxes, in vertex order.
+    // Vertex i's box: where the layout put it, with its label, on a patch
+    // of the background that comes just before it.
     static void expectBoxes(GraphView& view, int n) {
         const std::vector<const DsSrc*> all = view.drawables();
-        ASSERT_GE(static_cast<int>(all.size()), n);
+        EXPECT_EQ(view.VertexBox(n), nullptr);
         for (int i = 0; i < n; ++i) {
-            const auto* box = dynamic_cast<const DsGraphNode*>(all[static_cast<std::size_t>(i)]);
-            ASSERT_NE(box, nullptr) << "drawable " << i << " is not a vertex box";
+            const DsGraphNode* box = view.VertexBox(i);
+            ASSERT_NE(box, nullptr) << "vertex " << i << " has no box";
+            const auto at = std::find(all.begin(), all.end(), box);
+            ASSERT_NE(at, all.end());
+            ASSERT_NE(at, all.begin());
+            const auto* patch = dynamic_cast<const DsPatch*>(*(at - 1));
+            ASSERT_NE(patch, nullptr) << "vertex " << i << " has no patch under it";
+            const Rect inside = patch->GetBounds();
+            EXPECT_EQ(inside.left, box->GetStartX() + 1);
+            EXPECT_EQ(inside.right, box->GetRight() - 1);
             EXPECT_EQ(boxCentre(*box), view.nodeCenters()[static_cast<std::size_t>(i)]) << "vertex " << i;
             EXPECT_STREQ(box->GetText().GetText(), std::to_string(vertexValue(i)).c_str()) << "vertex " << i;
             EXPECT_EQ(box->getArcLinkPoint(), view.linkPoints()[static_cast<std::size_t>(i)])
@@ -118,7 +140,7 @@ TEST_P(LayoutTest, PlacesTheVerticesOnTheCircle) {
         const double d = std::hypot(p.x - c.centre.x, p.y - c.centre.y);
         EXPECT_NEAR(d, c.radius, 1.5) << p;
     }
-    EXPECT_EQ(static_cast<int>(view.drawables().size()), c.n) << "no arcs: the boxes only";
+    EXPECT_EQ(arcDrawables(view), 0) << "no arcs: the boxes only";
     expectBoxes(view, c.n);
 }
 
@@ -200,33 +222,38 @@ const Matrix kUndirected{{0, 5, 12}, {5, 0, -3}, {12, -3, 0}};
 const std::vector<Arc> kDirectedArcs{{0, 1, 5}, {1, 2, -3}, {2, 0, 12}};
 const std::vector<Arc> kUndirectedArcs{{0, 1, 5}, {0, 2, 12}, {1, 2, -3}};
 
-TEST_P(ArcTest, OneDrawableAnArcAfterTheBoxes) {
+// Each arc a line or arrow between the attach points, under the boxes; each
+// weight centred on its line's middle, over everything, on a patch.
+TEST_P(ArcTest, OneLineAnArcAndTheWeightsOnTop) {
     const ArcCase& c = GetParam();
     DsConfig::lineClr = RED;
     DsConfig::textClr = YELLOW;
     DsConfig::nodeMinLen = 40;
     MatrixGraph g(c.kind, c.matrix);
-    CGraphInfo_MGraph info(g.g);
-    GraphView view(&info);
+    const GraphModel model = readGraph(g.g);
+    GraphView view(model);
 
     const std::vector<const DsSrc*> all = view.drawables();
-    ASSERT_EQ(all.size(), 3 + c.arcs.size());
     expectBoxes(view, 3);
-    EXPECT_EQ(dynamic_cast<const DsGraphNode&>(*all[0]).GetLen(), 40) << "width from the minimum length";
+    EXPECT_EQ(view.VertexBox(0)->GetLen(), 40) << "width from the minimum length";
     // Where the arcs attach: bottom middle of the top box, the corners of the
     // lower two that face the centre (184, 194).
     EXPECT_EQ(view.linkPoints(), (std::vector<Point>{{184, 56}, {79, 260}, {288, 259}}));
+    EXPECT_EQ(arcDrawables(view), static_cast<int>(c.arcs.size()));
 
     const bool network = c.kind == DN || c.kind == UDN;
     const bool directed = c.kind == DG || c.kind == DN;
+    const auto firstBox = std::find(all.begin(), all.end(), view.VertexBox(0));
     testsupport::enterGraphics();
     for (std::size_t k = 0; k < c.arcs.size(); ++k) {
         SCOPED_TRACE("arc " + std::to_string(k));
-        const DsSrc& d = *all[3 + k];
-        EXPECT_EQ(typeid(d), *c.type);
+        const DsSrc* line = view.ArcLine(static_cast<int>(k));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(typeid(*line), *c.type);
+        EXPECT_LT(std::find(all.begin(), all.end(), line), firstBox) << "drawn before the boxes";
         const Point from = view.linkPoints()[static_cast<std::size_t>(c.arcs[k].first)];
         const Point to = view.linkPoints()[static_cast<std::size_t>(c.arcs[k].second)];
-        const std::vector<DrawOp> ops = drawOps(d);
+        const std::vector<DrawOp> ops = drawOps(*line);
 
         const std::vector<DrawOp> lines = testsupport::opsNamed(ops, "line");
         ASSERT_EQ(lines.size(), 1u);
@@ -241,57 +268,133 @@ TEST_P(ArcTest, OneDrawableAnArcAfterTheBoxes) {
             EXPECT_EQ(heads[0].fillColor, RED);
         }
 
-        const std::vector<DrawOp> labels = testsupport::opsNamed(ops, "outtextxy");
-        ASSERT_EQ(labels.size(), network ? 1u : 0u);
-        if (network) {
-            const std::string weight = std::to_string(c.arcs[k].weight);
-            EXPECT_EQ(labels[0].text, weight);
-            const int len = static_cast<int>(weight.size());
-            EXPECT_EQ(labels[0].args,
-                      (std::vector<int>{(from.x + to.x) / 2 - len * 8 / 2, (from.y + to.y) / 2 - 4}));
-            EXPECT_EQ(labels[0].color, YELLOW);
-        }
+        const DsText* weight = view.ArcWeight(static_cast<int>(k));
+        ASSERT_EQ(weight != nullptr, network);
+        if (!network) continue;
+        EXPECT_STREQ(weight->GetText(), std::to_string(c.arcs[k].weight).c_str());
+        const std::vector<DrawOp> labels = testsupport::opsNamed(drawOps(*weight), "outtextxy");
+        ASSERT_EQ(labels.size(), 1u);
+        const int len = static_cast<int>(labels[0].text.size());
+        EXPECT_EQ(labels[0].args, (std::vector<int>{(from.x + to.x) / 2 - len * 8 / 2, (from.y + to.y) / 2 - 4}));
+        EXPECT_EQ(labels[0].color, YELLOW);
+        const auto at = std::find(all.begin(), all.end(), weight);
+        EXPECT_GT(at, std::find(all.begin(), all.end(), view.VertexBox(2))) << "drawn after every box";
+        const auto* patch = dynamic_cast<const DsPatch*>(*(at - 1));
+        ASSERT_NE(patch, nullptr);
+        EXPECT_EQ(patch->GetBounds().left, labels[0].args[0] - 1);
+        EXPECT_EQ(patch->GetBounds().right, labels[0].args[0] + len * 8);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ArcTest,
                          ::testing::Values(ArcCase{"DG", DG, kDirected, kDirectedArcs, &typeid(DsArrow)},
-                                           ArcCase{"DN", DN, kDirected, kDirectedArcs, &typeid(DsTextArrow)},
+                                           ArcCase{"DN", DN, kDirected, kDirectedArcs, &typeid(DsArrow)},
                                            ArcCase{"UDG", UDG, kUndirected, kUndirectedArcs, &typeid(DsLine)},
-                                           ArcCase{"UDN", UDN, kUndirected, kUndirectedArcs,
-                                                   &typeid(DsTextLine)}),
+                                           ArcCase{"UDN", UDN, kUndirected, kUndirectedArcs, &typeid(DsLine)}),
                          CaseName{});
 
-// Arcs both ways between two vertices lie on one segment, heads at both
-// ends, and both weights sit on the same middle point.
-TEST_F(CGraphTest, OppositeArcsOfADirectedNetworkShareTheirSegment) {
+// A line through a weight or a box does not show inside it.
+TEST_F(CGraphTest, NoLineRunsThroughALabel) {
+    MatrixGraph g(UDN, Matrix{{0, 7}, {7, 0}});
+    const GraphModel model = readGraph(g.g);
+    GraphView view(model);
+    const DsText* seven = view.ArcWeight(0);
+    ASSERT_NE(seven, nullptr);
+    testsupport::enterGraphics();
+    setbkcolor(WHITE);
+    clearviewport();
+    // A line of the line colour straight through the label's cells, as an
+    // earlier arc would run, then the picture.
+    const Rect cells = seven->GetBounds();
+    setcolor(DsConfig::lineClr);
+    line(cells.left - 20, cells.top + 3, cells.right + 20, cells.top + 3);
+    for (const DsSrc* d : view.drawables())
+        d->Draw(0, 0);
+    for (int x = cells.left - 1; x < cells.left + 8; ++x)
+        EXPECT_NE(testsupport::shownAt(x, cells.top + 3), DsConfig::lineClr) << "x " << x;
+    EXPECT_EQ(testsupport::shownAt(cells.left - 5, cells.top + 3), DsConfig::lineClr) << "the line goes on outside";
+}
+
+// Arcs both ways between two vertices are drawn 6 pixels apart, each weight
+// beside its own arrow, so that both can be read.
+TEST_F(CGraphTest, OppositeArcsAreDrawnApart) {
     MatrixGraph g(DN, Matrix{{0, 5}, {7, 0}});
-    CGraphInfo_MGraph info(g.g);
-    GraphView view(&info);
-    const std::vector<const DsSrc*> all = view.drawables();
-    ASSERT_EQ(all.size(), 4u);
-    const auto* there = dynamic_cast<const DsTextArrow*>(all[2]);
-    const auto* back = dynamic_cast<const DsTextArrow*>(all[3]);
+    const GraphModel model = readGraph(g.g);
+    GraphView view(model);
+    const auto* there = dynamic_cast<const DsArrow*>(view.ArcLine(0));
+    const auto* back = dynamic_cast<const DsArrow*>(view.ArcLine(1));
     ASSERT_NE(there, nullptr);
     ASSERT_NE(back, nullptr);
+    EXPECT_EQ(view.linkPoints()[0], (Point{110, 56}));
+    EXPECT_EQ(view.linkPoints()[1], (Point{110, 184}));
+    // The arrow down goes 3 pixels to one side, the one back to the other.
+    EXPECT_EQ(there->GetStartX(), 113);
+    EXPECT_EQ(there->GetEndX(), 113);
+    EXPECT_EQ(there->GetEndY(), 184);
+    EXPECT_EQ(back->GetStartX(), 107);
+    EXPECT_EQ(back->GetEndX(), 107);
+    EXPECT_EQ(back->GetEndY(), 56);
 
-    const Point top = view.linkPoints()[0];
-    const Point bottom = view.linkPoints()[1];
-    EXPECT_EQ(top, (Point{110, 56}));
-    EXPECT_EQ(bottom, (Point{110, 184}));
-    EXPECT_EQ(there->GetStartX(), top.x);
-    EXPECT_EQ(there->GetArrow().GetEndY(), bottom.y);
-    EXPECT_EQ(back->GetArrow().GetEndY(), top.y);
-    EXPECT_STREQ(there->GetWeight().GetText(), "5");
-    EXPECT_STREQ(back->GetWeight().GetText(), "7");
+    const DsText* five = view.ArcWeight(0);
+    const DsText* seven = view.ArcWeight(1);
+    ASSERT_NE(five, nullptr);
+    ASSERT_NE(seven, nullptr);
+    EXPECT_STREQ(five->GetText(), "5");
+    EXPECT_STREQ(seven->GetText(), "7");
+    const Rect a = five->GetBounds();
+    const Rect b = seven->GetBounds();
+    EXPECT_GT(a.left, 113) << "5 right of its arrow";
+    EXPECT_LT(b.left + 8, 107) << "7 left of its arrow";
+    EXPECT_EQ(a.top, b.top) << "both at the middle";
+}
 
+// A loop is a small circle on the far side of its box from the centre of
+// the layout, with a head for a directed graph and its weight beyond it.
+TEST_F(CGraphTest, SelfLoopsBesideTheirVertex) {
+    struct Case {
+        GraphKind kind;
+        bool head;
+        bool weight;
+    };
+    for (const Case c : {Case{DN, true, true}, Case{UDG, false, false}}) {
+        SCOPED_TRACE(c.kind);
+        MatrixGraph g(c.kind, Matrix{{4, 1, 0}, {1, 0, 0}, {0, 0, 0}});
+        const GraphModel model = readGraph(g.g);
+        GraphView view(model);
+        const int loopArc = 0;  // the cell (0, 0) comes first
+        const auto* loop = dynamic_cast<const DsLoop*>(view.ArcLine(loopArc));
+        ASSERT_NE(loop, nullptr);
+        EXPECT_EQ(loop->HasHead(), c.head);
+        const Rect r = loop->GetBounds();
+        const DsGraphNode* box = view.VertexBox(0);
+        // Vertex 0 is at the top: the loop stands above its box, dipping
+        // under its top edge.
+        EXPECT_LT(r.top, box->GetMaxY() - box->GetHei());
+        EXPECT_GE(r.bottom, box->GetMaxY() - box->GetHei());
+        EXPECT_LE(r.bottom, box->GetMaxY());
+        EXPECT_LT(r.right - r.left, 24);
+        const DsText* w = view.ArcWeight(loopArc);
+        ASSERT_EQ(w != nullptr, c.weight);
+        if (w != nullptr) {
+            EXPECT_STREQ(w->GetText(), "4");
+            EXPECT_LT(w->GetBounds().bottom, r.top + 2) << "the weight beyond the loop";
+        }
+    }
+}
+
+// What the reader found wrong is red, line and weight.
+TEST_F(CGraphTest, WrongArcsAreRed) {
+    MatrixGraph g(UDN, Matrix{{0, 5, 0}, {0, 0, 0}, {0, 0, 0}});
+    const GraphModel model = readGraph(g.g);
+    ASSERT_TRUE(model.arcs[0].wrong);
+    GraphView view(model);
     testsupport::enterGraphics();
-    const std::vector<DrawOp> a = testsupport::opsNamed(drawOps(*there), "outtextxy");
-    const std::vector<DrawOp> b = testsupport::opsNamed(drawOps(*back), "outtextxy");
-    ASSERT_EQ(a.size(), 1u);
-    ASSERT_EQ(b.size(), 1u);
-    EXPECT_EQ(a[0].args, b[0].args);
-    EXPECT_EQ(a[0].args, (std::vector<int>{106, 116}));
+    const std::vector<DrawOp> lines = testsupport::opsNamed(drawOps(*view.ArcLine(0)), "line");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].color, RED);
+    const std::vector<DrawOp> labels = testsupport::opsNamed(drawOps(*view.ArcWeight(0)), "outtextxy");
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].color, RED);
 }
 
 // Graphs whose arcs are not drawn: the boxes alone.
@@ -306,12 +409,13 @@ void PrintTo(const BoxesOnlyCase& c, std::ostream* os) {
 
 class BoxesOnlyTest : public CGraphTest, public ::testing::WithParamInterface<BoxesOnlyCase> {};
 
+// Through the traversal adapter, whose walk stops for an unknown kind.
 TEST_P(BoxesOnlyTest, DrawsTheBoxesOnly) {
     const BoxesOnlyCase& c = GetParam();
     MatrixGraph g(c.kind, kUndirected, c.arcnum);
     CGraphInfo_MGraph info(g.g);
     GraphView view(&info);
-    EXPECT_EQ(view.drawables().size(), 3u);
+    EXPECT_EQ(arcDrawables(view), 0);
     expectBoxes(view, 3);
 }
 
@@ -320,6 +424,17 @@ INSTANTIATE_TEST_SUITE_P(Graphs, BoxesOnlyTest,
                                            BoxesOnlyCase{"kindFour", static_cast<GraphKind>(4), 6},
                                            BoxesOnlyCase{"kindMinusOne", static_cast<GraphKind>(-1), 6}),
                          CaseName{});
+
+// Read from the record, an unknown kind is drawn as a directed network.
+TEST_F(CGraphTest, UnknownKindFromTheRecordIsADirectedNetwork) {
+    MatrixGraph g(static_cast<GraphKind>(4), kDirected);
+    const GraphModel model = readGraph(g.g);
+    GraphView view(model);
+    EXPECT_EQ(arcDrawables(view), 3);
+    EXPECT_NE(dynamic_cast<const DsArrow*>(view.ArcLine(0)), nullptr);
+    ASSERT_NE(view.ArcWeight(0), nullptr);
+    EXPECT_STREQ(view.ArcWeight(0)->GetText(), "5");
+}
 
 // ---- a learner's broken graph ---------------------------------------------
 
@@ -332,18 +447,22 @@ TEST_F(CGraphTest, ArcsToMissingVerticesAreSkippedAndReportedOnce) {
     testing::internal::CaptureStderr();
     {
         GraphView view(&info);
-        const std::vector<const DsSrc*> all = view.drawables();
-        ASSERT_EQ(all.size(), 5u + 3u);
         expectBoxes(view, 5);
+        EXPECT_EQ(arcDrawables(view), 3);
         const std::vector<Point>& link = view.linkPoints();
+        // The walk: (0, 7), (0, 1), (1, 2), (2, -1), (2, 3), (4, 7).
+        const std::vector<int> drawn{1, 2, 4};
         const std::vector<std::vector<int>> expected{{link[0].x, link[0].y, link[1].x, link[1].y},
                                                      {link[1].x, link[1].y, link[2].x, link[2].y},
                                                      {link[2].x, link[2].y, link[3].x, link[3].y}};
+        for (int k : {0, 3, 5})
+            EXPECT_EQ(view.ArcLine(k), nullptr) << "arc " << k;
         testsupport::enterGraphics();
         for (std::size_t k = 0; k < 3; ++k) {
-            const DsSrc& arc = *all[5 + k];
-            EXPECT_EQ(typeid(arc), typeid(DsArrow));
-            const std::vector<DrawOp> lines = testsupport::opsNamed(drawOps(arc), "line");
+            const DsSrc* arc = view.ArcLine(drawn[k]);
+            ASSERT_NE(arc, nullptr);
+            EXPECT_EQ(typeid(*arc), typeid(DsArrow));
+            const std::vector<DrawOp> lines = testsupport::opsNamed(drawOps(*arc), "line");
             ASSERT_EQ(lines.size(), 1u);
             EXPECT_EQ(lines[0].args, expected[k]) << "arc " << k;
         }
@@ -375,9 +494,9 @@ TEST_F(CGraphTest, ArcFromAMissingVertexIsSkipped) {
     GraphView view(&info);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "dsview: arc (9, 0) skipped: vertex 9 does not exist (the graph has 2 vertices)\n");
-    const std::vector<const DsSrc*> all = view.drawables();
-    ASSERT_EQ(all.size(), 3u);
-    EXPECT_STREQ(dynamic_cast<const DsTextArrow&>(*all[2]).GetWeight().GetText(), "5");
+    EXPECT_EQ(view.ArcLine(0), nullptr);
+    ASSERT_NE(view.ArcWeight(1), nullptr);
+    EXPECT_STREQ(view.ArcWeight(1)->GetText(), "5");
 }
 
 // A negative vertex count is no vertex: nothing is laid out, nothing read.
@@ -395,11 +514,11 @@ TEST_F(CGraphTest, NegativeVertexCountLaysNothingOut) {
 TEST_F(CGraphTest, HugeSettingsStayInRange) {
     CGraph::GraphNodeDistance = 2000000000;
     MatrixGraph g(UDG, Matrix{{0, 1, 1}, {1, 0, 1}, {1, 1, 0}});
-    CGraphInfo_MGraph info(g.g);
-    GraphView view(&info);
+    const GraphModel model = readGraph(g.g);
+    GraphView view(model);
     EXPECT_EQ(view.radius(), 100000000);
     EXPECT_EQ(view.circleCenter(), (Point{100000040, 100000050}));
-    EXPECT_EQ(view.drawables().size(), 6u);
+    EXPECT_EQ(arcDrawables(view), 3);
 }
 
 }  // namespace

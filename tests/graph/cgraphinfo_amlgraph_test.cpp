@@ -72,21 +72,29 @@ const MultiCase kMultiCases[] = {
      {{0}, {1, 0}},
      {},
      {{{0, 1, 1}, {1, 0, 1}}, Arc{1, 0, 1}}},
-    // The first arc is only looked for at the head of each chain: a loop there
-    // passes over the whole chain, so edge {0, 1} shows only from vertex 1.
-    {"LoopFirstInVertexZeroPassesOverItsChain",
+    // A loop at the head of a chain is stepped over too: the first arc is the
+    // edge behind it.
+    {"LoopFirstInVertexZeroIsSteppedOver",
      UDG,
      {{0, 0, 9}, {0, 1, 1}},
      {{0, 1}, {1}},
      {},
-     {{{1, 0, 1}}, Arc{1, 0, 1}}},
-    // Likewise the last arc only at the end of each chain.
-    {"LoopLastInTheLastChainPassesOverIt",
+     {{{0, 1, 1}, {1, 0, 1}}, Arc{1, 0, 1}}},
+    // Edge 0-1, then the loops 0-0 and 1-1 put at the front of both chains:
+    // every chain starts with a loop, and the edge still shows from both ends.
+    {"EveryChainStartsWithALoop",
+     UDG,
+     {{0, 1, 1}, {0, 0, 9}, {1, 1, 8}},
+     {{1, 0}, {2, 0}},
+     {},
+     {{{0, 1, 1}, {1, 0, 1}}, Arc{1, 0, 1}}},
+    // The last arc is the last box of the last chain that is not a loop.
+    {"LoopLastInTheLastChainIsSteppedOver",
      UDG,
      {{0, 1, 1}, {1, 1, 9}},
      {{0}, {0, 1}},
      {},
-     {{{0, 1, 1}, {1, 0, 1}}, Arc{0, 1, 1}}},
+     {{{0, 1, 1}, {1, 0, 1}}, Arc{1, 0, 1}}},
     {"OnlyLoops", UDG, {{0, 0, 9}, {1, 1, 8}}, {{0}, {1}}, {}, {{}, std::nullopt}},
 };
 

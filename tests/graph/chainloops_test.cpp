@@ -161,7 +161,7 @@ const LoopCase kLoopCases[] = {
      over<MultiGraph, CGraphInfo_AMLGraph>([](MultiGraph& m) { m.boxes[1].ilink = &m.boxes[1]; }, DN,
                                            std::vector<Edge>{{0, 1, 1}, {1, 1, 9}},
                                            std::vector<std::vector<int>>{{0}, {0, 1}}),
-     Walk{{{0, 1, 1}, {1, 0, 1}}, Arc{0, 1, 1}},
+     Walk{{{0, 1, 1}, {1, 0, 1}}, Arc{1, 0, 1}},
      "dsview: the edge chain of vertex 1 (firstedge, ilink/jlink) loops: node 2 of the chain links back to "
      "node "
      "2; its walk stops after node 2\n"},
@@ -203,7 +203,9 @@ TEST_F(LoopingGraphView, DrawsTheArcsFoundAndReportsOncePerDisplayCall) {
         testing::internal::CaptureStderr();
         GraphView view(&info);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), kAlLoop0);
-        EXPECT_EQ(view.drawables().size(), 4u + 4u);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NE(view.ArcLine(k), nullptr) << "arc " << k;
+        EXPECT_EQ(view.ArcLine(4), nullptr);
     }
     const std::string dir = testsupport::makeTempDir();
     testsupport::useHeadless("Right o Esc Down Esc", dir);

@@ -9,6 +9,7 @@
 
 #include "dsview/draw/dssrc.h"
 #include "dsview/graph/cgraph.h"
+#include "dsview/graph/storage/storageview.h"
 #include "dsview/platform/recorder.h"
 #include "dsview/view/dsconfig.h"
 #include "dsview/view/winview.h"
@@ -60,12 +61,13 @@ public:
     GraphSettingsGuard& operator=(const GraphSettingsGuard&) = delete;
 
 private:
-    static constexpr int kCount = 9;
+    static constexpr int kCount = 11;
     static int* const* refs() {
         static int* const r[kCount] = {
-            &DsConfig::lineClr,  &DsConfig::textClr,         &DsConfig::nodeMinLen,
-            &WinView::m_BkClr,   &WinView::leftMargin,       &WinView::rightMargin,
-            &WinView::topMargin, &CGraph::GraphNodeDistance, &CGraph::UserDefinedRadius};
+            &DsConfig::lineClr,         &DsConfig::textClr,           &DsConfig::nodeMinLen,
+            &WinView::m_BkClr,          &WinView::leftMargin,         &WinView::rightMargin,
+            &WinView::topMargin,        &CGraph::GraphNodeDistance,   &CGraph::UserDefinedRadius,
+            &StorageView::arrowLength,  &StorageView::rowInterval};
         return r;
     }
     int m_Saved[kCount];

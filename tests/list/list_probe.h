@@ -4,11 +4,13 @@
 
 #include <cstdio>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "dsview/common.h"
 #include "dsview/list/listbase.h"
 #include "dsview/platform/recorder.h"
+#include "dsview/structures.h"
 #include "dsview/view/dsconfig.h"
 #include "dsview/view/winview.h"
 
@@ -99,7 +101,9 @@ private:
     int m_Saved[9];
 };
 
-// A chain of nodes owned by the test; next links set as asked.
+// A chain of nodes owned by the test; next links set as asked, and for a
+// doubly linked node every prior right (the node before; null for the
+// first of an open chain, the last for a circular one).
 template <typename Node>
 struct Chain {
     std::vector<Node> nodes;
@@ -109,13 +113,17 @@ struct Chain {
             nodes[i] = Node{};
             nodes[i].data = values[i];
             nodes[i].next = i + 1 < values.size() ? &nodes[i + 1] : nullptr;
+            if constexpr (hasPrior) nodes[i].prior = i > 0 ? &nodes[i - 1] : nullptr;
         }
     }
     // The last node's next goes back to node i.
     Chain& loopTo(std::size_t i) {
         nodes.back().next = &nodes[i];
+        if constexpr (hasPrior)
+            if (i == 0) nodes[0].prior = &nodes.back();
         return *this;
     }
+    static constexpr bool hasPrior = std::is_same_v<Node, DuLNode>;
     const Node* head() const { return nodes.data(); }
 };
 

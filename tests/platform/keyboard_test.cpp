@@ -44,6 +44,8 @@ TEST(KeyScript, NamesCharactersAndRepeats) {
         {" \t\n ", {}},
         {"Esc Enter Tab Backspace Space", {esc, enter, tab, bksp, space}},
         {"Up Down Left Right", {up, down, left, right}},
+        {"PgUp PgDn Home End F1", {{73, 0}, {81, 0}, {71, 0}, {79, 0}, {59, 0}}},
+        {"PgDn*2 End", {{81, 0}, {81, 0}, {79, 0}}},
         {"o O", {{24, 'o'}, {24, 'O'}}},
         {"0 1 5 9", {{11, '0'}, {2, '1'}, {6, '5'}, {10, '9'}}},
         {"a z A Z", {{30, 'a'}, {44, 'z'}, {30, 'A'}, {44, 'Z'}}},
@@ -114,7 +116,9 @@ TEST(KeyScript, BadTokensAreNamedInTheError) {
         {"Foo*0", "Foo*0", unknown},
         {"\xc3\xa9", "\\xc3\\xa9", unknown},
         {"a\x01", "a\\x01", unknown},
-        {"PgUp", "PgUp", unknown},
+        {"pgup", "pgup", unknown},
+        {"F2", "F2", unknown},
+        {"PageUp", "PageUp", unknown},
         {"Esc*2*", "Esc*2*", unknown},
         {"Up*0", "Up*0", range},
         {"a*-1", "a*-1", range},
@@ -148,6 +152,8 @@ TEST_F(KeyServiceTest, BiosReadAndGetchGiveScanCodesAndCharacters) {
         {"O", 24 << 8 | 79, {79}},       {"0", 11 << 8 | '0', {'0'}},   {"1", 2 << 8 | '1', {'1'}},
         {"9", 10 << 8 | '9', {'9'}},     {"-", 12 << 8 | '-', {'-'}},   {"Up", 72 << 8, {0, 72}},
         {"Down", 80 << 8, {0, 80}},      {"Left", 75 << 8, {0, 75}},    {"Right", 77 << 8, {0, 77}},
+        {"PgUp", 73 << 8, {0, 73}},      {"PgDn", 81 << 8, {0, 81}},    {"Home", 71 << 8, {0, 71}},
+        {"End", 79 << 8, {0, 79}},       {"F1", 59 << 8, {0, 59}},
     };
     for (const ServiceCase& c : cases) {
         testsupport::useHeadless(c.token);
@@ -184,6 +190,28 @@ TEST_F(KeyServiceTest, BothServicesShareOneQueue) {
     EXPECT_EQ(getch(), 0);
     EXPECT_EQ(getch(), 75);
     EXPECT_EQ(biosReadKey(), 46 << 8 | 'c');
+}
+
+// A drag reads as a key without a character whose distance getDrag gives
+// until the next key is read; the dialog's getch sees 0 and the code.
+TEST_F(KeyServiceTest, ADragCarriesItsDistanceUntilTheNextKey) {
+    int dx = 7, dy = 7;
+    getDrag(dx, dy);
+    EXPECT_EQ(dx, 0);
+    testsupport::useHeadlessKeys({Key{SCAN_DRAG, 0, 12, -3}, Key{SCAN_DOWN, 0}, Key{SCAN_DRAG, 0, -1, 40}});
+    EXPECT_EQ(biosReadKey(), SCAN_DRAG << 8);
+    getDrag(dx, dy);
+    EXPECT_EQ(dx, 12);
+    EXPECT_EQ(dy, -3);
+    EXPECT_EQ(biosReadKey(), SCAN_DOWN << 8);
+    getDrag(dx, dy);
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(dy, 0);
+    EXPECT_EQ(getch(), 0);
+    EXPECT_EQ(getch(), SCAN_DRAG);
+    getDrag(dx, dy);
+    EXPECT_EQ(dx, -1);
+    EXPECT_EQ(dy, 40);
 }
 
 TEST_F(KeyServiceTest, ConfigureStartsTheScriptAfresh) {

@@ -178,7 +178,7 @@ std::vector<SubjectCase> subjectCases() {
         out.push_back({"OrthogonalNetwork" + size, [n, size] {
                            return graphSubject<CGraphInfo_OLGraph>(
                                "OrthogonalNetwork" + size,
-                               std::shared_ptr<graphtest::OrthogonalGraph>(makeOrthogonalGraph(n, UDN)));
+                               std::shared_ptr<graphtest::OrthoGraph>(makeOrthogonalGraph(n, UDN)));
                        }});
         out.push_back({"MultiGraph" + size, [n, size] {
                            return graphSubject<CGraphInfo_AMLGraph>(
@@ -246,19 +246,32 @@ double checkSubject(const Subject& s, int field, int value) {
     }
 
     // The layout with these settings, timed, then the view scrolled once
-    // right and once down.
-    testsupport::useHeadless("Right Down Esc");
+    // right and once down from where it opens (a graph opens at its first
+    // vertex).
     const auto start = std::chrono::steady_clock::now();
     std::unique_ptr<Scrollable> view = s.build();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(seconds, testsupport::timeBudget(1.0)) << "layout";
     const Rect picture = view->picture();
     const Rect screen = view->screen();
+    testsupport::useHeadless("Esc");
+    EXPECT_EQ(view->show(), 0);
+    const Point opening = view->disp();
+    testsupport::useHeadless("Right Down Esc");
     EXPECT_EQ(view->show(), 0);
     const bool wide = picture.left < 0 || picture.right > screen.right;
     const bool tall = picture.bottom > screen.bottom;
-    EXPECT_EQ(view->disp().x, wide ? view->step() : 0) << "picture right " << picture.right;
-    EXPECT_EQ(view->disp().y, tall ? view->step() : 0) << "picture bottom " << picture.bottom;
+    // Down scrolls while the screen's bottom (offset + 465) has not reached
+    // the picture's.
+    const bool down = tall && opening.y + screen.bottom < picture.bottom;
+    EXPECT_EQ(view->disp().x, opening.x + (wide ? view->step() : 0)) << "picture right " << picture.right;
+    EXPECT_EQ(view->disp().y, opening.y + (down ? view->step() : 0)) << "picture bottom " << picture.bottom;
+    if (!wide) {
+        EXPECT_EQ(opening.x, 0);
+    }
+    if (!tall) {
+        EXPECT_EQ(opening.y, 0);
+    }
     return seconds;
 }
 

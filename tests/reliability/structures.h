@@ -9,6 +9,7 @@
 
 #include "dsview/structures.h"
 #include "graph/graphinfo_support.h"
+#include "graph/storage_support.h"
 
 namespace dsview {
 namespace reliability {
@@ -57,12 +58,13 @@ inline std::unique_ptr<graphtest::ListGraph> makeListGraph(int n, GraphKind kind
     return std::make_unique<graphtest::ListGraph>(kind, chains);
 }
 
-inline std::unique_ptr<graphtest::OrthogonalGraph> makeOrthogonalGraph(int n, GraphKind kind) {
-    graphtest::InChains in(static_cast<std::size_t>(n));
+// Both families of chains built, as the display reads both.
+inline std::unique_ptr<graphtest::OrthoGraph> makeOrthogonalGraph(int n, GraphKind kind) {
+    std::vector<graphtest::ArcIn> arcs;
     for (int i = 0; i < n; ++i)
         for (int h : headsOf(i, n))
-            in[h].push_back({i, 1 + (i + h) % 9});
-    return std::make_unique<graphtest::OrthogonalGraph>(kind, in);
+            arcs.push_back({i, h, 1 + (i + h) % 9});
+    return std::make_unique<graphtest::OrthoGraph>(kind, n, arcs);
 }
 
 // Each arc as an undirected edge, listed at both its ends.

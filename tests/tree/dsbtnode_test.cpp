@@ -30,7 +30,8 @@ protected:
 // Root A with children B and C, placed at the screen's top centre.
 struct RootWithTwo {
     TreeStore tree = TreeStore::preorder("AB##C##");
-    DsBTNode root{tree.root()};
+    TreeModel model = modelOf(tree.root());
+    DsBTNode root{&model, 0};
     RootWithTwo() {
         root.setTopCenter(319, 30);
         root.setNRect(12);
@@ -61,8 +62,8 @@ TEST_F(DsBTNodeTest, ChildrenHangFromTheEndsOfTheirLines) {
     DsBTNode* c = t.root.getRChild();
     ASSERT_NE(b, nullptr);
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(b->getCurrent(), t.tree.root()->lchild);
-    EXPECT_EQ(c->getCurrent(), t.tree.root()->rchild);
+    EXPECT_EQ(t.model.nodes[static_cast<std::size_t>(b->getCurrent())], t.tree.root()->lchild);
+    EXPECT_EQ(t.model.nodes[static_cast<std::size_t>(c->getCurrent())], t.tree.root()->rchild);
     EXPECT_EQ(b->getLevelNo(), 2);
     EXPECT_EQ(b->getLOrRChild(), 0);
     EXPECT_EQ(c->getLOrRChild(), 1);
@@ -97,7 +98,8 @@ TEST_F(DsBTNodeTest, ALeafGetsNoLinesWhateverTheAngle) {
         long long drop;
     } cases[] = {{kFirstAngle, 30}, {1.0472, 500}, {0.1, 1}, {kFirstAngle, 1LL << 40}};
     TreeStore tree = TreeStore::preorder("A##");
-    DsBTNode leaf(tree.root());
+    TreeModel model = modelOf(tree.root());
+    DsBTNode leaf(&model, 0);
     leaf.setTopCenter(319, 30);
     leaf.setNRect(12);
     for (const Case& c : cases) {
@@ -125,7 +127,8 @@ TEST_F(DsBTNodeTest, NeighboursOnLevelThreeMeetAtTheRoot) {
     for (bool breadthFirst : {true, false}) {
         SCOPED_TRACE(breadthFirst ? "placed breadth first" : "only the pair placed");
         TreeStore tree = TreeStore::preorder("AB#D##CE###");
-        DsBTNode root(tree.root());
+        TreeModel model = modelOf(tree.root());
+        DsBTNode root(&model, 0);
         root.setTopCenter(319, 30);
         root.setNRect(12);
         root.setBTChild();
@@ -157,7 +160,8 @@ TEST_F(DsBTNodeTest, NeighboursOnLevelThreeMeetAtTheRoot) {
 // X and Y between them: the nearest ancestor they share is the root.
 TEST_F(DsBTNodeTest, NeighboursWhoseParentsAreNotNeighboursMeetWhereTheyBranch) {
     TreeStore tree = TreeStore::preorder("ABDP###X##CY##Z#Q##");
-    DsBTNode root(tree.root());
+    TreeModel model = modelOf(tree.root());
+    DsBTNode root(&model, 0);
     root.setTopCenter(319, 30);
     root.setNRect(12);
     // Breadth first, as the view places them.
@@ -173,11 +177,11 @@ TEST_F(DsBTNodeTest, NeighboursWhoseParentsAreNotNeighboursMeetWhereTheyBranch) 
     }
     std::string labels;
     for (DsBTNode* n : order)
-        labels += n->getCurrent()->data;
+        labels += model.labels[static_cast<std::size_t>(n->getCurrent())][0];
     ASSERT_EQ(labels, "ABCDXYZPQ");
     auto at = [&](char ch) {
         for (DsBTNode* n : order)
-            if (n->getCurrent()->data == ch) return n;
+            if (model.labels[static_cast<std::size_t>(n->getCurrent())][0] == ch) return n;
         return static_cast<DsBTNode*>(nullptr);
     };
     EXPECT_EQ(at('C')->seekAncestor(), &root);
@@ -189,7 +193,8 @@ TEST_F(DsBTNodeTest, NeighboursWhoseParentsAreNotNeighboursMeetWhereTheyBranch) 
 
 TEST_F(DsBTNodeTest, PlacingTheRootUnderAParentStopsWithTheAssertion) {
     TreeStore tree = TreeStore::preorder("A##");
-    DsBTNode root(tree.root());
+    TreeModel model = modelOf(tree.root());
+    DsBTNode root(&model, 0);
     EXPECT_DEATH(root.setTopCenter(), "Assertion failed: parent !=NULL");
 }
 
@@ -248,10 +253,11 @@ TEST_F(DsBTNodeTest, NewChildrenReplaceAndReleaseTheOldOnes) {
     // A chain of records as deep as the caller's chain, released by the
     // next setBTChild without one destructor call per level on the stack.
     TreeStore tree = TreeStore::chain(200000);
-    DsBTNode root(tree.root());
+    TreeModel model = modelOf(tree.root());
+    DsBTNode root(&model, 0);
     DsBTNode* at = &root;
     int depth = 1;
-    while (at->getCurrent()->lchild != nullptr) {
+    while (model.first[static_cast<std::size_t>(at->getCurrent())] != TreeModel::kNone) {
         at->setBTChild();
         at = at->getLChild();
         ++depth;

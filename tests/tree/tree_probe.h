@@ -11,6 +11,7 @@
 
 #include "dsview/platform/recorder.h"
 #include "dsview/structures.h"
+#include "dsview/tree/bitreereader.h"
 #include "dsview/tree/dsbitree.h"
 #include "dsview/tree/dsbtnode.h"
 #include "dsview/view/dsconfig.h"
@@ -148,6 +149,13 @@ private:
     std::deque<BiTNode> m_Nodes;
     BiTNode* m_Root = nullptr;
 };
+
+// The model the tree view lays out, read from our own records.
+inline TreeModel modelOf(const BiTNode* root) {
+    TreeModel m;
+    readBiTree(root, m);
+    return m;
+}
 
 // The view with read access to its drawables.
 class Probe : public DsBiTree {

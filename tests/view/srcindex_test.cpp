@@ -319,3 +319,89 @@ TEST_F(CulledFrames, BinaryTrees) {
 }
 
 }  // namespace
+
+namespace {
+
+// A drawable that only tells where it lies.
+class Spot : public DsSrc {
+public:
+    explicit Spot(const Rect& r) : DsSrc(r.left, r.top), m_R(r) {}
+    void Draw(int, int) const override {}
+    int GetMaxX() const override { return m_R.right; }
+    int GetMaxY() const override { return m_R.bottom; }
+    Rect GetBounds() const override { return m_R; }
+
+private:
+    Rect m_R;
+};
+
+struct CoarseWalk {
+    std::vector<std::pair<long long, long long>> inked;  // cells done already
+    std::vector<std::size_t> visited;                    // in the list
+    const SrcList* list = nullptr;
+
+    static bool done(long long cx, long long cy, void* extra) {
+        const auto* w = static_cast<const CoarseWalk*>(extra);
+        return std::find(w->inked.begin(), w->inked.end(), std::make_pair(cx, cy)) != w->inked.end();
+    }
+    static void visit(const PDsSrc& src, void* extra) {
+        auto* w = static_cast<CoarseWalk*>(extra);
+        for (std::size_t i = 0; i < w->list->size(); ++i)
+            if (w->list->at(i) == src) w->visited.push_back(i);
+    }
+};
+
+// In cells of 100 pixels: 64 spots in cell (0, 0), then 64 spread over
+// cells (1..4, 0), then 64 over a block of 5 x 5 cells.
+std::vector<std::size_t> coarseVisits(const std::vector<std::pair<long long, long long>>& inked) {
+    SrcList list;
+    for (int i = 0; i < 64; ++i)
+        list.add(new Spot(Rect{i, i, i + 5, i + 5}));
+    for (int i = 0; i < 64; ++i)
+        list.add(new Spot(Rect{100 + i * 6, 10, 105 + i * 6, 20}));
+    for (int i = 0; i < 64; ++i)
+        list.add(new Spot(Rect{1000 + i * 7, 1000 + i * 7, 1010 + i * 7, 1010 + i * 7}));
+    SrcIndex index;
+    index.build(list);
+    CoarseWalk walk;
+    walk.inked = inked;
+    walk.list = &list;
+    index.forEachCoarse(list, Rect{-100000, -100000, 100000, 100000}, 100, Point{0, 0}, CoarseWalk::done,
+                        CoarseWalk::visit, &walk);
+    return walk.visited;
+}
+
+// What lies wholly in cells that are ink already is passed over, a whole
+// group at a time; everything else is visited, in the list's order.
+TEST(SrcIndexCoarse, PassesOverWhatLiesInInkedCells) {
+    const std::vector<std::size_t> all = coarseVisits({});
+    ASSERT_EQ(all.size(), 192u);
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end()));
+
+    const std::vector<std::size_t> firstInked = coarseVisits({{0, 0}});
+    ASSERT_EQ(firstInked.size(), 128u);
+    EXPECT_EQ(firstInked.front(), 64u);
+
+    // Cells 1 to 3 inked: only the spots that reach cell 4 (x from 400).
+    const std::vector<std::size_t> rowInked = coarseVisits({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    std::size_t inCell4 = 0;
+    for (std::size_t i : rowInked)
+        if (i >= 64 && i < 128) {
+            ++inCell4;
+            EXPECT_GE(100 + (i - 64) * 6 + 5, 400u) << i;
+        }
+    EXPECT_EQ(inCell4, 64u - 50u);
+
+    // Over 5 x 5 cells the group is looked into, and each spot that lies in
+    // inked cells only is passed over.
+    std::vector<std::pair<long long, long long>> block;
+    for (long long y = 10; y <= 14; ++y)
+        for (long long x = 10; x <= 14; ++x)
+            block.push_back({x, y});
+    const std::vector<std::size_t> blockInked = coarseVisits(block);
+    for (std::size_t i : blockInked)
+        EXPECT_LT(i, 128u);
+    EXPECT_EQ(blockInked.size(), 128u);
+}
+
+}  // namespace

@@ -202,7 +202,7 @@ TEST_F(WinViewTest, EmptyPictureShowsOnlyTheHintBar) {
     EXPECT_EQ(bars[0].args, (std::vector<int>{0, 465, 639, 479}));
     // Every text drawn belongs to the hint bar.
     EXPECT_EQ(texts(testsupport::opsNamed(ops, "outtextxy")),
-              (std::vector<std::string>{"Command:", "\x10", " option:O", "Esc", "=Exit"}));
+              (std::vector<std::string>{"Command:", "\x10", " option:O", "F1", "=Help", "Esc", "=Exit"}));
     // A white screen with the blue bar at the bottom.
     EXPECT_EQ(testsupport::shownAt(320, 200), WHITE);
     EXPECT_EQ(testsupport::shownAt(320, 472), BLUE);
@@ -302,9 +302,10 @@ const IgnoredKey kIgnoredKeys[] = {
     {"cursor-up scan code with a character", {72, 'H'}},
     {"cursor-down scan code with a character", {80, 'P'}},
     {"digit", {2, '1'}},
-    {"Enter", {28, 13}},
     {"Tab", {15, 9}},
-    {"unknown scan code without character", {59, 0}},
+    {"unknown scan code without character (F2)", {60, 0}},
+    {"a drag code with a character", {SCAN_DRAG, 'x'}},
+    {"Enter at full size", {SCAN_ENTER, 13}},
     {"cursor up at the top", {72, 0}},
 };
 

@@ -9,8 +9,9 @@ namespace dsview {
 // Arcs are the edge chains in vertex order. The chain of vertex i goes on
 // through a box's ilink where i is its ivex, else through its jlink where i is
 // its jvex. Each edge lies in both its ends' chains and is reported from each,
-// as (i, j) and (j, i). Loops (both ends i) are never reported. The boxes'
-// mark is the caller's and is neither read nor written. A chain that loops
+// as (i, j) and (j, i). Loops (both ends i) are never reported; the walk
+// steps over them wherever they stand in a chain. The boxes' mark is the
+// caller's and is neither read nor written. A chain that loops
 // back on itself is walked up to the box it would meet a second time.
 class CGraphInfo_AMLGraph : public CGraphInfo {
 public:

@@ -1,10 +1,14 @@
 // The view of a doubly linked list: three-field boxes with a forward arrow
 // above and a back arrow below between neighbours, one two-headed connector
 // at each row break, and null marks or the "H"/"T" marks of a circular list.
-// Only next links are followed.
+// Only next links are followed; a prior that is not the node before is
+// drawn in red to where it points.
 #pragma once
 
+#include <vector>
+
 #include "dsview/list/listbase.h"
+#include "dsview/list/listmodel.h"
 #include "dsview/structures.h"
 
 namespace dsview {
@@ -13,7 +17,11 @@ class DsDLRect;
 
 class DuLink : public ListBase {
 public:
+    // Reads the list from pHead itself.
     explicit DuLink(const DuLNode* pHead);
+    // Draws a list already read; the model is read while the view is
+    // built and may go once it is.
+    explicit DuLink(const ListModel& model);
 
 protected:
     void GetImage() override;
@@ -23,10 +31,16 @@ protected:
     void ArrowBack(DsDLRect* dlNode, int& nArrStartX, int& nArrStartY);
     void ArrowFore(DsDLRect* dlNode, int& nArrStartX, int& nArrStartY);
     void NewLine(DsDLRect* lastDLNode);
-    void SetCircle(DsDLRect* first, DsDLRect* last);
+    // backToLast: the first node's prior is the last node, and gets its "T".
+    void SetCircle(DsDLRect* first, DsDLRect* last, bool backToLast = true);
+    // The red marks of the wrong back links; boxes[i] is node i's box.
+    void DrawBadBacks(const std::vector<DsDLRect*>& boxes);
 
 private:
-    const DuLNode* pHead;
+    // Only while the view is built.
+    const ListModel* m_Model;
+    // Drawn without the back arrow's head, for a wrong prior at a row break.
+    bool m_BackHeadOff = false;
 };
 
 }  // namespace dsview

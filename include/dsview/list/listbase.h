@@ -2,8 +2,6 @@
 // cursor, and the row interval and arrow length settings.
 #pragma once
 
-#include <charconv>
-
 #include "dsview/view/winview.h"
 
 namespace dsview {
@@ -26,14 +24,6 @@ protected:
     virtual void DrawStart() = 0;
     // Whether a box whose right end would lie at pos passes the usable right edge.
     virtual int IsOverEdge(int pos) = 0;
-
-    // A node's value as its box shows it, formatted on the stack: a view
-    // makes one per node.
-    struct ValueText {
-        explicit ValueText(int value) { *std::to_chars(text, text + sizeof text - 1, value).ptr = '\0'; }
-        const char* get() const { return text; }
-        char text[12];  // "-2147483648" and the terminator
-    };
 
     // The mark of a chain that runs back into box number targetNo (from 1),
     // not the first: a short arrow from (fromX, fromY) to a red "#targetNo"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dsview/list/listbase.h"
+#include "dsview/list/listmodel.h"
 #include "dsview/structures.h"
 
 namespace dsview {
@@ -12,7 +13,11 @@ class DsSLRect;
 
 class SLink : public ListBase {
 public:
+    // Reads the list from pHead itself.
     explicit SLink(const LNode* pHead);
+    // Draws a list already read; the model is read while the view is
+    // built and may go once it is.
+    explicit SLink(const ListModel& model);
 
 protected:
     void GetImage() override;
@@ -26,7 +31,8 @@ protected:
     void SetCircle(DsSLRect* last);
 
 private:
-    const LNode* pHead;
+    // Only while the view is built.
+    const ListModel* m_Model;
 };
 
 }  // namespace dsview

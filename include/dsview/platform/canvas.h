@@ -10,10 +10,25 @@ namespace platform {
 
 // Colour indices row by row, width to a row. The canvas only points at the
 // pixels; whoever made it owns them.
+//
+// A coarse canvas stands for a picture many times its size, as an overview
+// does: a pixel (x, y) of the drawing falls in the canvas pixel (cell)
+// (floor(x / scale) + originX, floor(y / scale) + originY), and a cell is
+// ink when any pixel falling in it is. Colour 0 and `paper` show as the
+// background: a line, text or polygon in them marks nothing (at scale 1 it
+// is drawn as usual), and a bar in them clears only the cells it covers
+// whole, so that a box's white inside does not wipe out the lines that end
+// at the box.
 struct Canvas {
     std::uint8_t* pixels;
     int width;
     int height;
+    int scale = 1;
+    int originX = 0;
+    int originY = 0;
+    std::uint8_t paper = 0;
+
+    bool coarse() const { return scale != 1 || originX != 0 || originY != 0; }
 };
 
 // What the graphics operations keep between calls: colours, fill and the
@@ -38,6 +53,23 @@ public:
 
     CanvasTarget(const CanvasTarget&) = delete;
     CanvasTarget& operator=(const CanvasTarget&) = delete;
+
+private:
+    Canvas m_Saved;
+    Pen m_Pen;
+};
+
+// While it lives, the graphics operations draw coarsely (Canvas::coarse)
+// into the canvas they drew into before: a pixel (x, y) of the drawing falls
+// in (floor(x / scale) + originX, floor(y / scale) + originY), and colour
+// paper counts as background. The pen is put back when the scope ends.
+class CoarseTarget {
+public:
+    CoarseTarget(int scale, int originX, int originY, std::uint8_t paper);
+    ~CoarseTarget();
+
+    CoarseTarget(const CoarseTarget&) = delete;
+    CoarseTarget& operator=(const CoarseTarget&) = delete;
 
 private:
     Canvas m_Saved;

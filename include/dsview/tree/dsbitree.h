@@ -13,6 +13,7 @@
 
 #include "dsview/structures.h"
 #include "dsview/tree/dsbtnode.h"
+#include "dsview/tree/treemodel.h"
 #include "dsview/view/winview.h"
 
 namespace dsview {
@@ -29,12 +30,27 @@ public:
     // within 64 bits; far beyond anything the screen can show.
     static constexpr long long kMaxWiden = 1LL << 40;
 
-    // Lays the whole tree out; a null root gives the text "the bitree is empty".
+    // Reads the tree from pRoot and lays it all out; a null root gives the
+    // text "the bitree is empty".
     explicit DsBiTree(const BiTNode* pRoot);
+    // Lays out a binary tree already read; the model is read while the view
+    // is built and may go once it is.
+    // With a widthLimit above 0 the layout stops as soon as the tree is
+    // wider than that (widening never narrows it) and the view is left
+    // without drawables: tooWide() tells.
+    explicit DsBiTree(const TreeModel& model, long long widthLimit = 0, bool layoutKey = false);
     ~DsBiTree() override;
 
     // The four window settings; the tree has none of its own.
     void setConfig() override;
+    // t, in a display call that offers it: the compact layout instead.
+    KeyAction OnKey(int ch, int scan) override;
+
+    // Whether the layout passed the width limit or piled boxes at the
+    // coordinate bound (the passes' guard had to stop it).
+    bool tooWide() const { return m_TooWide || m_StoppedByGuard; }
+    // From the leftmost to the rightmost box of the last pass.
+    long long pictureWidth() const { return m_Right - m_Left; }
 
     // Both tables with their start values for levels 1 to 19; deeper
     // levels get the same values when the tree first reaches them.
@@ -74,7 +90,15 @@ private:
     // Makes sure the tables have an entry for levelNo.
     void coverLevel(int levelNo);
 
-    std::unique_ptr<BiTNode> m_pRoot;
+    void build();
+
+    // Only while the view is built.
+    const TreeModel* m_Model;
+    long long m_WidthLimit = 0;
+    bool m_LayoutKey = false;
+    bool m_TooWide = false;
+    long long m_Left = 0;
+    long long m_Right = 0;
     std::queue<DsBTNode*> queue;
     std::vector<long long> m_RowInterval;
     int m_MaxLapLevel = 0;

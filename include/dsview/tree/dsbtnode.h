@@ -15,7 +15,7 @@
 #include "dsview/common.h"
 #include "dsview/draw/dsline.h"
 #include "dsview/draw/dsnrect.h"
-#include "dsview/structures.h"
+#include "dsview/tree/treemodel.h"
 
 namespace dsview {
 
@@ -24,8 +24,10 @@ public:
     // Largest distance from the origin of any coordinate handed to a drawable.
     static constexpr long long kCoordLimit = 1000000000LL;
 
-    // A root record (level 1, no parent) for the caller's node.
-    explicit DsBTNode(const BiTNode* node);
+    // A root record (level 1, no parent) for node `node` of a binary tree
+    // model. The model is read by setBTChild and setNRect, the steps of
+    // the layout, and must last as long as they are called.
+    DsBTNode(const TreeModel* model, int node);
     // Releases the records below this one without recursing per level.
     ~DsBTNode();
 
@@ -43,8 +45,8 @@ public:
     void setTopCenter();
     // The root's top centre, which hangs from no line.
     void setTopCenter(long long x, long long y);
-    // The box centred under the top centre: the node's character, at least
-    // 12 pixels wide, rectHei high.
+    // The box centred under the top centre: the node's label, at least 12
+    // pixels wide, rectHei high.
     void setNRect(int rectHei);
     // The line to the left (right) child, leaving the box's bottom edge at
     // angle (radians from the vertical) and falling rowInterval pixels;
@@ -63,13 +65,15 @@ public:
     std::unique_ptr<DsLine> takeLLine() { return std::move(lLine); }
     std::unique_ptr<DsLine> takeRLine() { return std::move(rLine); }
 
-    const BiTNode* getCurrent() const { return current; }
+    int getCurrent() const { return current; }
     const DsLine* getLLine() const { return lLine.get(); }
     const DsLine* getRLine() const { return rLine.get(); }
     const DsNodeRect* getNRect() const { return nRect.get(); }
     Point getTopCenter() const { return nodeTopCenter; }
     long long getTopX() const { return m_TopX; }
     long long getTopY() const { return m_TopY; }
+    long long getBoxLeft() const { return m_BoxLeft; }
+    long long getBoxRight() const { return m_BoxRight; }
     DsBTNode* getParent() const { return parent; }
     DsBTNode* getPre() const { return pre; }
     DsBTNode* getLChild() const { return lchild.get(); }
@@ -78,13 +82,16 @@ public:
     int getLOrRChild() const { return lOrRChild; }
 
 private:
-    DsBTNode(const BiTNode* node, DsBTNode* parentNode, int side);
+    DsBTNode(const TreeModel* model, int node, DsBTNode* parentNode, int side);
+    int leftOf() const { return m_Model->first[static_cast<std::size_t>(current)]; }
+    int rightOf() const { return m_Model->second[static_cast<std::size_t>(current)]; }
 
     // Climbs from this record and pre one level a step until they meet.
     DsBTNode* climbToAncestor() const;
     void releaseChildren();
 
-    const BiTNode* current;
+    const TreeModel* m_Model;
+    int current;
     std::unique_ptr<DsLine> lLine;
     std::unique_ptr<DsLine> rLine;
     Point nodeTopCenter;

@@ -28,16 +28,21 @@ public:
     // "option:O" and the keys at the right: key in red, then "=" and the
     // label ("s", "Storage" gives "s=Storage"). Items stand left to right
     // in the order they were added.
-    void AddKey(const std::string& key, const std::string& label);
+    // help, when given, is what the help panel says of the key instead of
+    // the label ("switch between the circle and the storage").
+    void AddKey(const std::string& key, const std::string& label, const std::string& help = "");
     // The left edge of the free middle, where the first item stands.
     int MiddleLeft() const;
 
-private:
     struct Item {
         std::string key;
         std::string rest;  // "=" and the label
+        std::string help;  // the label when no help was given
     };
+    // The keys added, in order.
+    const std::vector<Item>& Items() const { return m_Items; }
 
+private:
     Rect hintRect;
     int nCommandY;  // top of every text in the bar
     int nBkClr;

@@ -26,14 +26,32 @@ public:
     // included). Allocates nothing.
     void forEachIn(const SrcList& list, const Rect& area, SrcList::Visitor fn, void* extra) const;
 
+    // For a picture drawn shrunk (an overview), in cells of cell x cell
+    // pixels with cell (0, 0) from origin on: visits, first to last, every
+    // drawable whose bounds meet area, but passes over a drawable or a
+    // whole group that lies within a few cells (16 at most) for each of
+    // which done(cx, cy, extra) holds (the cell is ink already). So a
+    // picture of millions of drawables costs a few visits a cell.
+    // Allocates nothing.
+    using CellDone = bool (*)(long long cx, long long cy, void* extra);
+    void forEachCoarse(const SrcList& list, const Rect& area, long long cell, Point origin, CellDone done,
+                       SrcList::Visitor fn, void* extra) const;
+
+    // The rectangle around the bounds of every drawable; false when there
+    // is none.
+    bool bounds(Rect& r) const;
+
     // The bytes the index holds.
     std::size_t bytes() const;
 
 private:
     static constexpr std::size_t kFan = 8;
 
+    struct Coarse;
+
     void visit(const SrcList& list, std::size_t level, std::size_t group, const Rect& area,
                SrcList::Visitor fn, void* extra) const;
+    void visitCoarse(const SrcList& list, std::size_t level, std::size_t group, const Coarse& c) const;
 
     // m_Levels[0][g] holds drawables kFan*g to kFan*g+kFan-1; m_Levels[k][g]
     // holds groups kFan*g to kFan*g+kFan-1 of level k-1. The last level has

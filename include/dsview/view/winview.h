@@ -1,7 +1,10 @@
 // The base of every view: owns the drawables of a picture, shows them
 // shifted by the scroll offset, scrolls with the cursor keys when the
 // picture is larger than the screen, draws the hint bar and hands the key o
-// to the subclass's settings dialog.
+// to the subclass's settings dialog. Beyond those keys: PgUp, PgDn, Home and
+// End page, a drag of the mouse pans, z shows the whole picture shrunk with
+// a frame to move (Enter or z goes back to full size there), F1 or h lists
+// the keys until the next one.
 #pragma once
 
 #include <memory>
@@ -9,6 +12,7 @@
 #include "dsview/common.h"
 #include "dsview/view/cfginfo.h"
 #include "dsview/view/hint.h"
+#include "dsview/view/overview.h"
 #include "dsview/view/srcindex.h"
 #include "dsview/view/srclist.h"
 
@@ -19,7 +23,8 @@ public:
     static constexpr int kCfgInfoCount = 10;
 
     // Measures the font (graphics mode goes on and off again) and makes
-    // the hint bar. The subclass then lays its picture out into srcList.
+    // the hint bar, which offers F1=Help. The subclass then lays its
+    // picture out into srcList.
     WinView();
     virtual ~WinView();
 
@@ -30,6 +35,10 @@ public:
     // the settings dialog or a key that switched the picture (the caller
     // then rebuilds the view). Graphics mode is off when it returns. When
     // pictures are exported, the whole picture is written first.
+    //
+    // The first screen stands where the call's state kept it when the
+    // settings dialog opened (brought back if the new picture no longer
+    // reaches there), else where OpeningFocus asks, else at offset (0, 0).
     int Show();
 
     // What a view's own key did.
@@ -40,7 +49,8 @@ public:
         Rebuild,  // Show returns 1 and the display call builds the view anew
     };
     // A key of the subclass's own (ch the character, scan the scan code),
-    // asked before the cursor keys; Esc and o never come here.
+    // asked before the window's other keys; Esc and o never come here, nor
+    // the key that closes the help panel.
     virtual KeyAction OnKey(int ch, int scan);
 
     // Lists the view's settings (setWinConfig's four, then its own) and
@@ -68,11 +78,28 @@ public:
     static int topMargin;
 
 protected:
+    // The point of the picture the first screen is about (a graph's first
+    // vertex, a tree's root); false, as here, opens at offset (0, 0). With a
+    // focus, a picture that fits the screen is shown whole, shifted as
+    // little as it takes; a larger one is centred on the focus as far as
+    // that leaves no space beyond its edges or before the origin.
+    virtual bool OpeningFocus(Point& focus) const;
+
     // One scroll step: clear the screen, move the offset, redraw the
     // picture and the hint bar.
     void ScrollBy(int dx, int dy);
-    // The screen drawn again as it stands: picture and hint bar.
+    // The screen drawn again as it stands: picture (or overview) and hint bar.
     void Redraw();
+    // Whether the overview is shown instead of the picture at full size;
+    // the next Redraw shows the one chosen.
+    bool InOverview() const { return m_InOverview; }
+    void SetOverview(bool on) { m_InOverview = on; }
+    // The offsets between which paging, dragging and the overview's frame
+    // move the screen: from the picture's top-left corner to where its
+    // bottom-right corner shows; 0 along an axis the picture fits.
+    Rect ScrollRange() const;
+    // The overview of this picture (made on first use).
+    const Overview& GetOverview();
 
     SrcList srcList;
     cfgInfo cfgInfoList[kCfgInfoCount];
@@ -87,6 +114,21 @@ protected:
     int m_HintHei;
     // Where srcList's drawables lie, made by the first ShowView.
     SrcIndex m_Index;
+
+private:
+    // The window's keys after the view's own; any other key is ignored.
+    void WindowKey(int ch, int scan);
+    // Moves the screen to disp and redraws, unless it stands there.
+    void MoveTo(Point disp);
+    // The first screen's offset: kept from before the dialog, or opening.
+    Point StartingOffset();
+    Point OpeningOffset();
+    // Everything drawables were given, and the screen above the hint bar.
+    Rect DrawnExtent();
+
+    bool m_InOverview = false;
+    bool m_HelpShown = false;
+    std::unique_ptr<Overview> m_pOverview;
 };
 
 }  // namespace dsview

@@ -11,6 +11,7 @@
 
 #include "dsview/printable.h"
 #include "platform/backends/sdl/x11_guard.h"
+#include "platform/mousedrag.h"
 #include "platform/screencapture.h"
 #include "platform/wheelkeys.h"
 #include "platform/window_geometry.h"
@@ -86,6 +87,7 @@ std::shared_ptr<SdlVideo> openVideo(std::string& why) {
     // that another client closed.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     chooseVideoDrivers();
+    x11::prepare();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why = SDL_GetError();
         SDL_Quit();
@@ -337,6 +339,31 @@ public:
                     }
                     if (nextTyped(owed)) return owed;
                     break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (event.button.button == SDL_BUTTON_LEFT) {
+                        drag_.press(event.button.x, event.button.y);
+                        // Moves past the window's edge still pan.
+                        SDL_CaptureMouse(SDL_TRUE);
+                    }
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (event.button.button == SDL_BUTTON_LEFT) {
+                        drag_.release();
+                        SDL_CaptureMouse(SDL_FALSE);
+                    }
+                    break;
+                case SDL_MOUSEMOTION: {
+                    if (!drag_.held()) break;
+                    // Only where the mouse is now counts: the moves queued
+                    // right behind this one make one drag, one redraw.
+                    SDL_Event later;
+                    while (SDL_PeepEvents(&later, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+                           later.type == SDL_MOUSEMOTION)
+                        SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
+                    Key key;
+                    if (drag_.move(event.motion.x, event.motion.y, picturePerWindowPixel(), key)) return key;
+                    break;
+                }
                 case SDL_MOUSEWHEEL: {
                     const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
                     wheelKeys_.turn(sign * event.wheel.preciseX, sign * event.wheel.preciseY,
@@ -528,7 +555,6 @@ private:
         SDL_SetWindowMaximumSize(window_, kMaxWindowWidth, kMaxWindowHeight);
         // Characters as the keyboard layout types them.
         SDL_StartTextInput();
-        SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
         // The raw X events, for a DestroyNotify of the window: SDL has no
         // event of its own for a window that another client destroyed.
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -583,6 +609,7 @@ private:
         }
         closed_ = true;
         wheelKeys_.reset();
+        drag_.reset();
         return true;
     }
 
@@ -604,6 +631,19 @@ private:
         typed_.clear();
         typedNext_ = 0;
         textFollows_ = false;
+        if (drag_.held()) SDL_CaptureMouse(SDL_FALSE);
+        drag_.reset();
+    }
+
+    // Picture pixels to a pixel of the window's mouse coordinates, which
+    // may differ from the renderer's on a high-density display.
+    double picturePerWindowPixel() const {
+        int outW = 0, outH = 0, winW = 0, winH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+        SDL_GetWindowSize(window_, &winW, &winH);
+        const Placement place = fitPicture(outW, outH);
+        if (place.width <= 0 || winW <= 0) return 0;
+        return static_cast<double>(Framebuffer::kWidth) * outW / (static_cast<double>(winW) * place.width);
     }
 
     void present(const Framebuffer& frame) {
@@ -654,6 +694,7 @@ private:
     std::string title_ = "dsview";
     ScreenCapture capture_;
     WheelKeys wheelKeys_;  // wheel notches not yet read
+    MouseDrag drag_;
     // Modifiers as of the last key event read: SDL_GetModState() may already
     // know of a Shift release that is still queued behind a wheel turn.
     Uint16 keyMods_ = KMOD_NONE;

@@ -98,29 +98,47 @@ void onIOErrorExit(Display*, void*) { lose(Loss::Connection); }
 
 }  // namespace
 
-void install() {
+namespace {
+
+// Xlib, loaded by this process's own reference: SDL unloads its reference
+// when its video stops (after a lost connection), and these pointers must
+// stay good for the next start.
+bool load() {
     Xlib& x = xlib();
-    if (!x.loaded) {
-        void* lib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
-        if (lib == nullptr) return;
-        x.setErrorHandler = reinterpret_cast<SetErrorHandler>(dlsym(lib, "XSetErrorHandler"));
-        x.setIOErrorHandler = reinterpret_cast<SetIOErrorHandler>(dlsym(lib, "XSetIOErrorHandler"));
-        x.setIOErrorExitHandler = reinterpret_cast<SetIOErrorExitHandler>(dlsym(lib, "XSetIOErrorExitHandler"));
-        x.openDisplay = reinterpret_cast<OpenDisplay>(dlsym(lib, "XOpenDisplay"));
-        x.closeDisplay = reinterpret_cast<CloseDisplay>(dlsym(lib, "XCloseDisplay"));
-        x.displayString = reinterpret_cast<DisplayString>(dlsym(lib, "XDisplayString"));
-        x.sync = reinterpret_cast<Sync>(dlsym(lib, "XSync"));
-        x.queryKeymap = reinterpret_cast<QueryKeymap>(dlsym(lib, "XQueryKeymap"));
-        x.putBackEvent = reinterpret_cast<PutBackEvent>(dlsym(lib, "XPutBackEvent"));
-        // SDL keeps the library loaded until it quits; the handle is not
-        // needed to keep these.
-        dlclose(lib);
-        x.loaded = true;
-    }
-    // After SDL's own (set when its video starts), which would end the
-    // program on the first error.
+    if (x.loaded) return true;
+    void* lib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    if (lib == nullptr) return false;
+    x.setErrorHandler = reinterpret_cast<SetErrorHandler>(dlsym(lib, "XSetErrorHandler"));
+    x.setIOErrorHandler = reinterpret_cast<SetIOErrorHandler>(dlsym(lib, "XSetIOErrorHandler"));
+    x.setIOErrorExitHandler = reinterpret_cast<SetIOErrorExitHandler>(dlsym(lib, "XSetIOErrorExitHandler"));
+    x.openDisplay = reinterpret_cast<OpenDisplay>(dlsym(lib, "XOpenDisplay"));
+    x.closeDisplay = reinterpret_cast<CloseDisplay>(dlsym(lib, "XCloseDisplay"));
+    x.displayString = reinterpret_cast<DisplayString>(dlsym(lib, "XDisplayString"));
+    x.sync = reinterpret_cast<Sync>(dlsym(lib, "XSync"));
+    x.queryKeymap = reinterpret_cast<QueryKeymap>(dlsym(lib, "XQueryKeymap"));
+    x.putBackEvent = reinterpret_cast<PutBackEvent>(dlsym(lib, "XPutBackEvent"));
+    x.loaded = true;
+    return true;
+}
+
+void setHandlers() {
+    Xlib& x = xlib();
     if (x.setErrorHandler) x.setErrorHandler(onError);
     if (x.setIOErrorHandler) x.setIOErrorHandler(onIOError);
+}
+
+}  // namespace
+
+void prepare() {
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display && load()) setHandlers();
+}
+
+void install() {
+    if (!load()) return;
+    // Over SDL's own handler, set as its video starts, which ends the
+    // program at the first error it does not expect.
+    setHandlers();
     g_loss = static_cast<int>(Loss::Nothing);
 }
 
@@ -198,6 +216,7 @@ bool serverAnswers() {
 
 #else
 // An SDL without X: nothing to guard.
+void prepare() {}
 void install() {}
 void watch(void*, unsigned long) {}
 void destroyed(unsigned long) {}

@@ -18,6 +18,12 @@ enum class Loss {
     Connection,  // our connection was closed; SDL's video must be started anew
 };
 
+// Before SDL's video starts (where X may be used): the error handlers,
+// which SDL then keeps as the ones it hands on to and puts back when its
+// video stops, so that errors met while it closes its connections do not
+// end the program either.
+void prepare();
+
 // Once SDL's x11 video driver is up: the process-wide error handlers.
 void install();
 

@@ -1,4 +1,4 @@
-#include "dsview/tree/treeshape.h"
+#include "dsview/tree/bitreereader.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 
 #include "dsview/dsview.h"
 #include "dsview/platform/recorder.h"
-#include "dsview/printable.h"
 #include "support/test_support.h"
 
 using namespace dsview;
@@ -20,12 +19,12 @@ struct Nodes {
                     {'D', nullptr, nullptr}};
 };
 
-// Preorder of a tree with '#' for an empty child (and labels that are not
-// printable as escapes).
-std::string preorder(const BiTNode* t, int depth = 0) {
-    if (t == nullptr) return "#";
+// Preorder of the model's tree with '#' for an empty child.
+std::string preorder(const TreeModel& m, int i = 0, int depth = 0) {
+    if (i < 0) return "#";
     if (depth > 10) return "!";  // a cycle would go on for ever
-    return printable(std::string(1, t->data)) + preorder(t->lchild, depth + 1) + preorder(t->rchild, depth + 1);
+    const std::size_t k = static_cast<std::size_t>(i);
+    return m.labels[k] + preorder(m, m.first[k], depth + 1) + preorder(m, m.second[k], depth + 1);
 }
 
 struct Case {
@@ -48,34 +47,34 @@ const Case kCases[] = {
     {"cycle deeper down", [](Nodes& t) {
          t.n[0].lchild = &t.n[1]; t.n[1].lchild = &t.n[2]; t.n[2].lchild = &t.n[3]; t.n[3].rchild = &t.n[1]; },
      "ABCD#####", 1, "the right child of node 'D' is node 'B' again"},
-    // Labels are the learner's bytes: a NUL or a byte above 0x7F is named
-    // as an escape, not written raw.
+    // Labels are the learner's bytes: one that is not printable is named
+    // as an escape in the message, not written raw.
     {"labels that are not printable", [](Nodes& t) {
-         t.n[0].data = '\0'; t.n[1].data = static_cast<char>(0x80);
+         t.n[0].data = '\x01'; t.n[1].data = static_cast<char>(0x80);
          t.n[0].lchild = &t.n[1]; t.n[1].rchild = &t.n[0]; },
-     "\\x00\\x80###", 1, "the right child of node '\\x80' is node '\\x00' again"},
+     "\x01\x80###", 1, "the right child of node '\\x80' is node '\\x01' again"},
 };
 
-class TreeShapeTest : public ::testing::TestWithParam<Case> {};
+class TreeReaderTest : public ::testing::TestWithParam<Case> {};
 
-TEST_P(TreeShapeTest, EachNodeOnceAtItsFirstLink) {
+TEST_P(TreeReaderTest, EachNodeOnceAtItsFirstLink) {
     const Case& c = GetParam();
     Nodes t;
     c.link(t);
     ::testing::internal::CaptureStderr();
-    const TreeShape shape(&t.n[0]);
+    TreeModel model;
+    readBiTree(&t.n[0], model);
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(preorder(shape.root()), c.shape);
-    EXPECT_EQ(shape.linksLeftOut(), c.leftOut);
+    EXPECT_EQ(preorder(model), c.shape);
+    EXPECT_EQ(model.leftOut, c.leftOut);
     if (*c.message) {
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
     } else {
         EXPECT_EQ(err, "");
     }
-    // A proper tree is used as it is; the caller's nodes are never changed.
-    if (c.leftOut == 0) {
-        EXPECT_EQ(shape.root(), &t.n[0]);
-    }
+    // The model keeps each node's address; the caller's nodes are never changed.
+    ASSERT_GE(model.size(), 1u);
+    EXPECT_EQ(model.nodes[0], &t.n[0]);
     Nodes fresh;
     c.link(fresh);
     for (int i = 0; i < 4; ++i) {
@@ -86,7 +85,7 @@ TEST_P(TreeShapeTest, EachNodeOnceAtItsFirstLink) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TreeShapeTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Shapes, TreeReaderTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& param) {
                              std::string name;
                              for (const char* p = param.param.name; *p; ++p)

@@ -1,0 +1,129 @@
+// What the four storage views share: the graph record's own fields across
+// the top, boxes placed in rows and columns, and pointer arrows that run in
+// the gaps between them and end on the box they point to. A pointer that
+// leads somewhere wrong is red; where a chain links back into itself it
+// carries the loop mark of the lists. The key s goes back to the circle.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dsview/common.h"
+#include "dsview/graph/graphmodel.h"
+#include "dsview/graph/storage/dsfieldbox.h"
+#include "dsview/view/winview.h"
+
+namespace dsview {
+
+class StorageView : public WinView {
+public:
+    // Room between two boxes of a row, where the arrows run: the length of
+    // a straight arrow.
+    static int arrowLength;
+    // Room between two rows of boxes.
+    static int rowInterval;
+
+    explicit StorageView(const GraphModel& model);
+
+    // The window's four entries, then the arrow length and row interval.
+    void setConfig() override;
+    KeyAction OnKey(int ch, int scan) override;
+
+    // What shows vertex v (its head, or its cell of vexs), and storage box b
+    // of the model: null where there is none.
+    const DsFieldBox* VertexBox(int v) const;
+    const DsFieldBox* StorageBox(int b) const;
+
+protected:
+    // Where a box stands: its rectangle, its row and its column (-1 for the
+    // vertex array).
+    struct Slot {
+        Rect box;
+        int row;
+        int col;
+    };
+
+    // One field of the record's own line across the top.
+    struct HeaderField {
+        const char* caption;
+        DsFieldBox::Field kind;
+        std::string text;
+        bool wrong;
+    };
+    // The record's fields, the first cell centred on firstCenterX, and a
+    // note after them; the rows start below. A field k is centred no further
+    // left than atLeast[k], where given. Returns each field's cell.
+    std::vector<Rect> AddHeader(int firstCenterX, const std::vector<HeaderField>& fields, const std::string& note,
+                                const std::vector<int>& atLeast = {});
+    // The header's fields that every form has: vexnum, the arc count, kind.
+    std::vector<HeaderField> CountFields(const char* arcCount) const;
+
+    int FieldHei() const { return m_FieldHei; }
+    int RowsTop() const { return m_RowsTop; }
+    int RowTop(int row) const { return m_RowsTop + row * (m_FieldHei + rowInterval); }
+    // Widest of the texts (plus 3 pixels each side), and at least minimum.
+    static int FieldWidth(const std::vector<std::string>& texts, int minimum);
+    // The digits of the largest index, as wide as the index column must be.
+    int IndexWidth(int count) const;
+    // The index of a row, right-aligned before x.
+    void AddIndex(int row, int x, int top);
+
+    // The boxes of an orthogonal list or a multilist in a grid: the row by
+    // end[rowEnd], the column by end[colEnd], an index outside the vertex
+    // range in an extra last row or column, and two boxes of one cell side
+    // by side in columns of their own.
+    struct Grid {
+        std::vector<int> row;  // by box
+        std::vector<int> col;
+        int columns = 0;
+    };
+    Grid PlaceInGrid(int rowEnd, int colEnd) const;
+
+    // Columns of the grid, left to right, for the arrows' room between them;
+    // the vertex array (column -1) ends at arrayRight.
+    void SetColumns(int arrayRight, std::vector<int> lefts, int width);
+    // Marks a slot as taken, before any pointer is added.
+    void Occupy(const Slot& slot);
+
+    // A pointer field of width FieldHei(): blank where the arcs were not
+    // read, the null mark, or a pointer.
+    void AddLinkField(DsFieldBox& box, const GraphModel::Link& link) const;
+
+    // A box and its number among the model's boxes (-1 for a vertex head of
+    // vertex head), kept for VertexBox and StorageBox.
+    DsFieldBox* AddBox(std::unique_ptr<DsFieldBox> box, int storageBox, int vertex);
+
+    // The arrow of a pointer field at `field` of the box at `from` to the box
+    // at `to`; rightmost says the field is the box's last. Red when the link
+    // is wrong, with the loop mark where it links back.
+    void AddPointer(Point field, const Slot& from, bool rightmost, const Slot& to, const GraphModel::Link& link);
+    // A straight arrow down from the header's pointer cell to a box.
+    void AddDownArrow(const Rect& cell, const Rect& box);
+
+    const GraphModel& m_Model;
+
+private:
+    int lane(std::vector<int>& uses, int index, int room);
+    bool rowFreeBetween(int row, int colA, int colB) const;
+    bool colFreeBetween(int col, int rowA, int rowB) const;
+    int colGapLeft(int col) const;
+
+    int m_FieldHei;
+    int m_RowsTop;
+    int m_ArrayRight = 0;
+    std::vector<int> m_ColLefts;
+    int m_ColWidth = 0;
+    std::vector<std::vector<int>> m_RowCols;  // occupied columns of each row, sorted when the first pointer comes
+    std::vector<std::vector<int>> m_ColRows;  // occupied rows of each column
+    bool m_Sorted = false;
+    std::vector<int> m_RowGapUses;  // lanes taken in the gap above each row
+    std::vector<int> m_ColGapUses;  // ... left of each column
+    std::vector<const DsFieldBox*> m_VertexBoxes;
+    std::vector<const DsFieldBox*> m_StorageBoxes;
+};
+
+// The storage view of the model's form.
+std::unique_ptr<WinView> makeStorageView(const GraphModel& model);
+
+}  // namespace dsview

@@ -1,0 +1,74 @@
+// The display calls for a program that declares its own records: any list
+// node with a next pointer (doubly linked with prior or prev too), binary
+// tree nodes with lchild/rchild or left/right, general trees and forests
+// with firstchild/nextsibling or a container of children. The value shown
+// is the node's first member among data, val, value, key and elem, written
+// as label.h says. Each call returns when the user presses Esc; the
+// structure is only read. <dsview/dsview.h> adds our own records and their
+// calls, which are chosen for them.
+#pragma once
+
+#ifndef __cplusplus
+#error "dsview is a C++ library and this file is being compiled as C: compile it with g++ (g++ -std=c++17 prog.c -o prog $(pkg-config --cflags --libs dsview)) or rename it to .cpp"
+#else
+
+#include <cstdio>
+#include <type_traits>
+
+#include "dsview/list/listreader.h"
+#include "dsview/tree/treereader.h"
+
+namespace dsview {
+
+// The display protocol over a reader: read(node, model) fills a model from
+// the caller's nodes, once for each view the call builds (the first view
+// and each rebuild), and the model goes as soon as the view is built, so a
+// picture holds nothing but its drawables. What a read finds wrong is said
+// on standard error the first time only.
+using ListReader = void (*)(const void* head, ListModel& model);
+using TreeReader = void (*)(const void* root, TreeModel& model);
+void showListRead(const void* head, bool doubly, ListReader read);
+void showBinaryTreeRead(const void* root, TreeReader read);
+void showGeneralTreeRead(const void* root, TreeReader read);
+
+}  // namespace dsview
+
+// A singly or doubly linked list from head; drawn along next.
+template <typename Node, std::enable_if_t<dsview::kIsListNode<Node>, int> = 0>
+void showList(const Node* head) {
+    if (head == nullptr) {
+        std::fputs(dsview::kIsDoublyNode<Node> ? "The double link list is NULL!!" : "The single link list is NULL!!",
+                   stdout);
+        return;
+    }
+    dsview::showListRead(head, dsview::kIsDoublyNode<Node>, [](const void* h, dsview::ListModel& model) {
+        dsview::readList(static_cast<const Node*>(h), model);
+    });
+}
+
+// A binary tree from its root.
+template <typename Node, std::enable_if_t<dsview::kIsBinaryNode<Node>, int> = 0>
+void showBiTree(const Node* root) {
+    if (root == nullptr) {
+        std::fputs("The binray tree is NULL!!\n", stdout);
+        return;
+    }
+    dsview::showBinaryTreeRead(root, [](const void* r, dsview::TreeModel& model) {
+        dsview::readBinaryTree(static_cast<const Node*>(r), model);
+    });
+}
+
+// A general tree from its root; for child-sibling nodes the root's next
+// siblings are further trees of a forest, drawn side by side.
+template <typename Node, std::enable_if_t<dsview::kIsGeneralNode<Node>, int> = 0>
+void showTree(const Node* root) {
+    if (root == nullptr) {
+        std::fputs("The tree is NULL!!\n", stdout);
+        return;
+    }
+    dsview::showGeneralTreeRead(root, [](const void* r, dsview::TreeModel& model) {
+        dsview::readGeneralTree(static_cast<const Node*>(r), model);
+    });
+}
+
+#endif

@@ -1,0 +1,153 @@
+// The matrix: which cells hold arcs, and an undirected matrix compared with
+// its mirror.
+#include <algorithm>
+#include <climits>
+
+#include "dsview/dsview.h"
+#include "dsview/graph/graphreader.h"
+#include "graph/read/chainwalker.h"
+
+namespace dsview {
+
+namespace {
+
+// Until setNoArc is called, both 0 and the textbooks' infinity mean no arc.
+bool g_noArcSet = false;
+int g_noArc = 0;
+
+bool isNoArc(double v) {
+    return g_noArcSet ? v == g_noArc : (v == 0 || v == INT_MAX);
+}
+
+std::string cellName(int row, int column) {
+    return "arcs[" + std::to_string(row) + "][" + std::to_string(column) + "]";
+}
+
+std::string valueText(double v) {
+    char text[24];
+    formatCellValue(v, text);
+    return text;
+}
+
+}  // namespace
+
+void setNoArc(int value) {
+    g_noArcSet = true;
+    g_noArc = value;
+}
+
+namespace graphread {
+
+void useDefaultNoArc() {
+    g_noArcSet = false;
+    g_noArc = 0;
+}
+
+namespace {
+
+void sizeRows(GraphModel& m) {
+    if (m.rowNull.empty()) m.rowNull.assign(static_cast<std::size_t>(m.vertexCount()), 0);
+}
+
+GraphModel::Cell* findCell(GraphModel& m, int row, int column) {
+    if (!m.hasVertex(row) || !m.hasVertex(column)) return nullptr;
+    const std::size_t index = static_cast<std::size_t>(row) * m.labels.size() + static_cast<std::size_t>(column);
+    const auto it = std::lower_bound(m.arcCells.begin(), m.arcCells.end(), index,
+                                     [](const GraphModel::Cell& c, std::size_t i) { return c.index < i; });
+    return it != m.arcCells.end() && it->index == index ? &*it : nullptr;
+}
+
+}  // namespace
+
+void addMatrixRow(GraphModel& m, int row, const double* values) {
+    sizeRows(m);
+    const std::size_t n = m.labels.size();
+    const std::size_t base = static_cast<std::size_t>(row) * n;
+    for (std::size_t j = 0; j < n; ++j) {
+        const double v = values[j];
+        if (isNoArc(v)) {
+            if (v != 0) m.otherNoArcCells.push_back(base + j);
+        } else {
+            m.arcCells.push_back(GraphModel::Cell{base + j, v, false});
+        }
+    }
+}
+
+void nullMatrixRow(GraphModel& m, int row) {
+    sizeRows(m);
+    m.rowNull[static_cast<std::size_t>(row)] = 1;
+}
+
+static void finishMatrixArcs(GraphModel& m) {
+    if (!m.arcsRead) return;
+    const int n = m.vertexCount();
+    if (m.arcsNull) {
+        say(m, "the graph has " + std::to_string(n) + " " + vertexWord(n) + " and arcnum " +
+                   std::to_string(m.arcnum) + ", but arcs is null; it is drawn without arcs");
+        return;
+    }
+    std::vector<std::string> nullRows;
+    for (int i = 0; i < n; ++i)
+        if (m.rowNull[static_cast<std::size_t>(i)] != 0) nullRows.push_back(std::to_string(i));
+    if (!nullRows.empty()) {
+        say(m, std::string(nullRows.size() == 1 ? "row " : "rows ") + listed(nullRows) + " of arcs " +
+                   (nullRows.size() == 1 ? "is" : "are") + " null; " + (nullRows.size() == 1 ? "its" : "their") +
+                   " arcs are not drawn");
+    }
+
+    const std::size_t un = static_cast<std::size_t>(n);
+    if (m.directed()) {
+        for (const GraphModel::Cell& c : m.arcCells)
+            m.arcs.push_back(GraphModel::Arc{static_cast<int>(c.index / un), static_cast<int>(c.index % un),
+                                             valueText(c.value), false, -1});
+        return;
+    }
+
+    // Undirected: each edge once, from the cell right of the diagonal when
+    // its mirror holds it too.
+    std::vector<std::string> oneSided;
+    std::vector<std::string> otherWeight;
+    for (std::size_t k = 0; k < m.arcCells.size(); ++k) {
+        GraphModel::Cell& c = m.arcCells[k];
+        const int i = static_cast<int>(c.index / un);
+        const int j = static_cast<int>(c.index % un);
+        if (i == j) {
+            m.arcs.push_back(GraphModel::Arc{i, j, valueText(c.value), false, -1});
+            continue;
+        }
+        GraphModel::Cell* mirror = findCell(m, j, i);
+        if (mirror != nullptr) {
+            if (i > j) continue;  // drawn from the other side
+            std::string weight = valueText(c.value);
+            if (m.kind == UDN && mirror->value != c.value) {
+                c.wrong = mirror->wrong = true;
+                weight += "/" + valueText(mirror->value);
+                otherWeight.push_back(std::to_string(i) + "-" + std::to_string(j) + " (" + cellName(i, j) + " " +
+                                      valueText(c.value) + ", " + cellName(j, i) + " " +
+                                      valueText(mirror->value) + ")");
+            }
+            m.arcs.push_back(GraphModel::Arc{i, j, weight, c.wrong, -1});
+            continue;
+        }
+        c.wrong = true;
+        oneSided.push_back(cellName(i, j) + " " + valueText(c.value) + " without " + cellName(j, i));
+        m.arcs.push_back(GraphModel::Arc{i, j, valueText(c.value), true, -1});
+    }
+    if (!oneSided.empty()) {
+        say(m, "the matrix of an undirected graph is not symmetric: " +
+                   (oneSided.size() == 1 ? std::string("an edge is") : std::to_string(oneSided.size()) + " edges are") +
+                   " stored on one side only (" + listed(oneSided) + "); drawn in red");
+    }
+    if (!otherWeight.empty()) {
+        say(m, (otherWeight.size() == 1 ? std::string("an edge has") : std::to_string(otherWeight.size()) + " edges have") +
+                   " another weight in its mirror cell: " + listed(otherWeight) + "; drawn in red with both weights");
+    }
+}
+
+void finishMatrix(GraphModel& m) {
+    finishMatrixArcs(m);
+    sayMissingEnds(m);
+}
+
+}  // namespace graphread
+}  // namespace dsview

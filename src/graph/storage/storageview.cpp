@@ -1,0 +1,308 @@
+#include "dsview/graph/storage/storageview.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <utility>
+
+#include "dsview/draw/dsarrow.h"
+#include "dsview/draw/dspolyarrow.h"
+#include "dsview/draw/dstext.h"
+#include "dsview/platform/graphics.h"
+#include "dsview/view/callstate.h"
+#include "dsview/view/dsconfig.h"
+
+namespace dsview {
+
+int StorageView::arrowLength = 24;
+int StorageView::rowInterval = 18;
+
+namespace {
+
+int textWidthOf(const std::string& text) {
+    return static_cast<int>(text.size()) * g_nTextWidth;
+}
+
+const char* kindName(int kind) {
+    switch (kind) {
+        case DG:
+            return "DG";
+        case DN:
+            return "DN";
+        case UDG:
+            return "UDG";
+        case UDN:
+            return "UDN";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+StorageView::StorageView(const GraphModel& model)
+    : m_Model(model),
+      m_FieldHei(g_nTextHei + 6),
+      m_RowsTop(WinView::topMargin),
+      m_VertexBoxes(static_cast<std::size_t>(model.vertexCount()), nullptr),
+      m_StorageBoxes(model.boxes.size(), nullptr) {
+    if (CallState::current() != nullptr) m_pHint->AddKey("s", "Circle", "back to the vertices on a circle");
+}
+
+void StorageView::setConfig() {
+    setWinConfig();
+    cfgInfoList[4] = cfgInfo{"storage arrow length :", &arrowLength};
+    cfgInfoList[5] = cfgInfo{"storage row interval :", &rowInterval};
+    DsConfig::setConfig(cfgInfoList, 6);
+}
+
+WinView::KeyAction StorageView::OnKey(int ch, int scan) {
+    (void)scan;
+    CallState* state = CallState::current();
+    if (ch != 's' || state == nullptr) return KeyAction::Ignored;
+    state->storageView = false;
+    return KeyAction::Rebuild;
+}
+
+const DsFieldBox* StorageView::VertexBox(int v) const {
+    return v >= 0 && static_cast<std::size_t>(v) < m_VertexBoxes.size() ? m_VertexBoxes[static_cast<std::size_t>(v)]
+                                                                         : nullptr;
+}
+
+const DsFieldBox* StorageView::StorageBox(int b) const {
+    return b >= 0 && static_cast<std::size_t>(b) < m_StorageBoxes.size() ? m_StorageBoxes[static_cast<std::size_t>(b)]
+                                                                         : nullptr;
+}
+
+std::vector<StorageView::HeaderField> StorageView::CountFields(const char* arcCount) const {
+    const char* kind = kindName(m_Model.storedKind);
+    return {
+        HeaderField{"vexnum", DsFieldBox::Field::Value, std::to_string(m_Model.vexnum), false},
+        HeaderField{arcCount, DsFieldBox::Field::Value, std::to_string(m_Model.arcnum), false},
+        HeaderField{"kind", DsFieldBox::Field::Value, kind != nullptr ? kind : std::to_string(m_Model.storedKind),
+                    kind == nullptr},
+    };
+}
+
+std::vector<Rect> StorageView::AddHeader(int firstCenterX, const std::vector<HeaderField>& fields,
+                                         const std::string& note, const std::vector<int>& atLeast) {
+    const int h = m_FieldHei;
+    const int captionTop = WinView::topMargin;
+    const int cellTop = captionTop + g_nTextHei + 3;
+    std::vector<Rect> cells;
+    int centre = firstCenterX;
+    int previousHalf = 0;
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        const HeaderField& f = fields[k];
+        const int cellW = f.kind == DsFieldBox::Field::Value ? std::max(textWidthOf(f.text) + 6, h) : h;
+        const int half = std::max(static_cast<int>(std::strlen(f.caption)) * g_nTextWidth, cellW) / 2;
+        if (k > 0) centre += previousHalf + 12 + half;
+        if (k < atLeast.size() && atLeast[k] > centre) centre = atLeast[k];
+        previousHalf = half;
+        const int captionW = static_cast<int>(std::strlen(f.caption)) * g_nTextWidth;
+        srcList.add(new DsText(centre - captionW / 2, captionTop, f.caption, DsConfig::lineClr));
+        auto box = std::make_unique<DsFieldBox>(centre - cellW / 2, cellTop, h, DsConfig::lineClr);
+        switch (f.kind) {
+            case DsFieldBox::Field::Value:
+                box->AddValue(cellW, f.text.c_str(), f.wrong ? RED : DsConfig::textClr);
+                break;
+            case DsFieldBox::Field::Pointer:
+                box->AddPointer(cellW);
+                break;
+            case DsFieldBox::Field::Null:
+                box->AddNull(cellW);
+                break;
+            case DsFieldBox::Field::Blank:
+                box->AddBlank(cellW);
+                break;
+        }
+        cells.push_back(box->GetRect());
+        srcList.add(std::move(box));
+    }
+    int below = cellTop + h;
+    if (!note.empty() && !cells.empty()) {
+        // A line of its own, right of the pointer cells' arrows down.
+        int left = cells.front().right;
+        for (std::size_t k = 0; k < fields.size(); ++k)
+            if (fields[k].kind != DsFieldBox::Field::Value) left = std::max(left, cells[k].right);
+        srcList.add(new DsText(left + 12, below + 4, note.c_str(), DsConfig::lineClr));
+        below += 4 + g_nTextHei;
+    }
+    // Room below for the lanes above the first row and a loop mark there.
+    m_RowsTop = below + std::max(rowInterval, 0) + g_nTextHei + 6;
+    return cells;
+}
+
+int StorageView::FieldWidth(const std::vector<std::string>& texts, int minimum) {
+    int width = minimum;
+    for (const std::string& t : texts)
+        width = std::max(width, std::min(textWidthOf(t), 15 * g_nTextWidth) + 6);
+    return width;
+}
+
+int StorageView::IndexWidth(int count) const {
+    return textWidthOf(std::to_string(std::max(count - 1, 0))) + 6;
+}
+
+void StorageView::AddIndex(int row, int x, int top) {
+    const std::string text = std::to_string(row);
+    srcList.add(new DsText(x - 4 - textWidthOf(text), top + (m_FieldHei - g_nTextHei) / 2, text.c_str(),
+                           DsConfig::lineClr));
+}
+
+StorageView::Grid StorageView::PlaceInGrid(int rowEnd, int colEnd) const {
+    const GraphModel& m = m_Model;
+    const int n = m.vertexCount();
+    Grid grid;
+    std::map<std::pair<int, int>, int> taken;  // (row, column key) -> boxes placed there
+    std::vector<std::pair<int, int>> keys;     // (column key, its n-th box in the cell)
+    for (const GraphModel::Box& b : m.boxes) {
+        const int row = m.hasVertex(b.end[rowEnd]) ? b.end[rowEnd] : n;
+        const int colKey = m.hasVertex(b.end[colEnd]) ? b.end[colEnd] : n;
+        grid.row.push_back(row);
+        keys.emplace_back(colKey, taken[{row, colKey}]++);
+    }
+    std::vector<std::pair<int, int>> columns = keys;
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    for (const std::pair<int, int>& key : keys)
+        grid.col.push_back(
+            static_cast<int>(std::lower_bound(columns.begin(), columns.end(), key) - columns.begin()));
+    grid.columns = static_cast<int>(columns.size());
+    return grid;
+}
+
+void StorageView::SetColumns(int arrayRight, std::vector<int> lefts, int width) {
+    m_ArrayRight = arrayRight;
+    m_ColLefts = std::move(lefts);
+    m_ColWidth = width;
+}
+
+void StorageView::Occupy(const Slot& slot) {
+    const std::size_t row = static_cast<std::size_t>(std::max(slot.row, 0));
+    const std::size_t col = static_cast<std::size_t>(slot.col + 1);
+    if (m_RowCols.size() <= row) m_RowCols.resize(row + 1);
+    if (m_ColRows.size() <= col) m_ColRows.resize(col + 1);
+    m_RowCols[row].push_back(slot.col);
+    m_ColRows[col].push_back(slot.row);
+    m_Sorted = false;
+}
+
+void StorageView::AddLinkField(DsFieldBox& box, const GraphModel::Link& link) const {
+    if (!m_Model.arcsRead) {
+        box.AddBlank(m_FieldHei);
+    } else if (link.box < 0) {
+        box.AddNull(m_FieldHei);
+    } else {
+        box.AddPointer(m_FieldHei);
+    }
+}
+
+DsFieldBox* StorageView::AddBox(std::unique_ptr<DsFieldBox> box, int storageBox, int vertex) {
+    DsFieldBox* p = box.get();
+    if (vertex >= 0 && static_cast<std::size_t>(vertex) < m_VertexBoxes.size())
+        m_VertexBoxes[static_cast<std::size_t>(vertex)] = p;
+    if (storageBox >= 0 && static_cast<std::size_t>(storageBox) < m_StorageBoxes.size())
+        m_StorageBoxes[static_cast<std::size_t>(storageBox)] = p;
+    srcList.add(std::move(box));
+    return p;
+}
+
+bool StorageView::rowFreeBetween(int row, int colA, int colB) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= m_RowCols.size()) return true;
+    const std::vector<int>& cols = m_RowCols[static_cast<std::size_t>(row)];
+    const auto it = std::upper_bound(cols.begin(), cols.end(), std::min(colA, colB));
+    return it == cols.end() || *it >= std::max(colA, colB);
+}
+
+bool StorageView::colFreeBetween(int col, int rowA, int rowB) const {
+    const std::size_t c = static_cast<std::size_t>(col + 1);
+    if (c >= m_ColRows.size()) return true;
+    const std::vector<int>& rows = m_ColRows[c];
+    const auto it = std::upper_bound(rows.begin(), rows.end(), std::min(rowA, rowB));
+    return it == rows.end() || *it >= std::max(rowA, rowB);
+}
+
+int StorageView::colGapLeft(int col) const {
+    if (col >= 0 && static_cast<std::size_t>(col) < m_ColLefts.size()) return m_ColLefts[static_cast<std::size_t>(col)];
+    return m_ArrayRight + arrowLength;
+}
+
+// Arrows that share a gap take lanes a few pixels apart, so that each can
+// be followed; many wrap round.
+int StorageView::lane(std::vector<int>& uses, int index, int room) {
+    if (index < 0) index = 0;
+    if (uses.size() <= static_cast<std::size_t>(index)) uses.resize(static_cast<std::size_t>(index) + 1, 0);
+    const int k = uses[static_cast<std::size_t>(index)]++;
+    if (room < 10) return std::max(room / 2, 0);
+    const int lanes = (room - 10) / 4 + 1;
+    return 4 + (k % lanes) * 4;
+}
+
+void StorageView::AddPointer(Point f, const Slot& from, bool rightmost, const Slot& to, const GraphModel::Link& link) {
+    if (!m_Sorted) {
+        for (std::vector<int>& cols : m_RowCols)
+            std::sort(cols.begin(), cols.end());
+        for (std::vector<int>& rows : m_ColRows)
+            std::sort(rows.begin(), rows.end());
+        m_Sorted = true;
+    }
+    const int colour = link.wrong ? RED : DsConfig::lineClr;
+    const Rect& t = to.box;
+    const int h = m_FieldHei;
+    if (to.row == from.row && to.col > from.col && rightmost && t.left > f.x &&
+        rowFreeBetween(from.row, from.col, to.col)) {
+        // The next box of the row: straight across the gap, as in the lists.
+        srcList.add(new DsArrow(f.x, f.y, t.left, f.y, colour));
+    } else if (to.col == from.col && to.row != from.row && f.x > t.left && f.x < t.right &&
+               colFreeBetween(from.col, from.row, to.row)) {
+        // A box of the same column with nothing between: straight up or down.
+        srcList.add(new DsArrow(f.x, f.y, f.x, to.row > from.row ? t.top : t.bottom, colour));
+    } else {
+        // Into the gap below the row (above it, for a target in a row above),
+        // along it, up or down a gap between columns where the target is in
+        // another row still, and into the target's top (from above) or bottom
+        // (from below), near its left end.
+        int xy[2 * DsPolyArrow::kMaxPoints];
+        int k = 0;
+        auto push = [&](int x, int y) {
+            xy[k++] = x;
+            xy[k++] = y;
+        };
+        const bool up = to.row < from.row;
+        const int y1 = up ? RowTop(from.row) - lane(m_RowGapUses, from.row, rowInterval)
+                          : RowTop(from.row) + h + lane(m_RowGapUses, from.row + 1, rowInterval);
+        const int tx = t.left + std::max(std::min(6, (t.right - t.left) / 3), 1);
+        const int enter = up || to.row == from.row ? t.bottom : t.top;
+        push(f.x, f.y);
+        push(f.x, y1);
+        if (to.row == from.row || to.row == from.row + 1 || to.row == from.row - 1) {
+            push(tx, y1);
+            push(tx, enter);
+        } else {
+            const int xc = colGapLeft(to.col) - lane(m_ColGapUses, to.col + 1, arrowLength);
+            const int y2 = up ? t.bottom + lane(m_RowGapUses, to.row + 1, rowInterval)
+                              : t.top - lane(m_RowGapUses, to.row, rowInterval);
+            push(xc, y1);
+            push(xc, y2);
+            push(tx, y2);
+            push(tx, enter);
+        }
+        srcList.add(new DsPolyArrow(xy, k / 2, colour));
+    }
+    if (link.loopMark > 0) {
+        // The mark of the lists: "#k" by the link that goes back, and above
+        // the box it goes back to.
+        const std::string mark = "#" + std::to_string(link.loopMark);
+        srcList.add(new DsText(f.x + 3, from.box.top - g_nTextHei - 2, mark.c_str(), RED));
+        srcList.add(new DsText(t.left, t.top - g_nTextHei - 2, mark.c_str(), RED));
+    }
+}
+
+void StorageView::AddDownArrow(const Rect& cell, const Rect& box) {
+    const int x = cell.left + (cell.right - cell.left) / 2;
+    const int y = cell.top + (cell.bottom - cell.top) / 2;
+    srcList.add(new DsArrow(x, y, x, box.top, DsConfig::lineClr));
+}
+
+}  // namespace dsview

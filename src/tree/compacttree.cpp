@@ -1,0 +1,124 @@
+#include "dsview/tree/compacttree.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "dsview/draw/dsline.h"
+#include "dsview/draw/dsnrect.h"
+#include "dsview/draw/dstext.h"
+#include "dsview/tree/dsbtnode.h"
+#include "dsview/tree/tidylayout.h"
+#include "dsview/view/callstate.h"
+#include "dsview/view/dsconfig.h"
+
+namespace dsview {
+
+namespace {
+
+// The width DsNodeRect gives a label with the tree's minimum of 12.
+int boxWidth(const char* label) {
+    const int textW = static_cast<int>(std::strlen(label)) * g_nTextWidth;
+    return std::max(12, textW + 6);
+}
+
+int clampCoord(long long v) {
+    return static_cast<int>(std::clamp(v, -DsBTNode::kCoordLimit, DsBTNode::kCoordLimit));
+}
+
+}  // namespace
+
+CompactTree::CompactTree(const TreeModel& model, bool layoutKey) : m_LayoutKey(layoutKey) {
+    if (m_LayoutKey && CallState::current() != nullptr) m_pHint->AddKey("t", "Widened", "switch to the widened levels");
+    const std::size_t n = model.size();
+    if (n == 0) {
+        srcList.add(new DsText(20, 20, "the tree is empty", DsConfig::textClr));
+        return;
+    }
+    std::vector<int> widths(n);
+    for (std::size_t i = 0; i < n; ++i)
+        widths[i] = boxWidth(model.labels[i]);
+    const TidyLayout layout = layOutTidy(model, widths, kGap);
+    m_Width = layout.maxRight - layout.minLeft;
+
+    // The root at the top centre; a tree that fits the screen comes into
+    // view whole.
+    long long originX = m_MaxX / 2;
+    const long long leftEdge = WinView::leftMargin;
+    const long long rightEdge = m_MaxX - WinView::rightMargin;
+    if (m_Width <= rightEdge - leftEdge) {
+        if (originX + layout.minLeft < leftEdge) originX = leftEdge - layout.minLeft;
+        if (originX + layout.maxRight > rightEdge) originX = rightEdge - layout.maxRight;
+    }
+    const int rectHei = g_nTextHei + 4;
+    const long long levelStep = rectHei + kDrop;
+    auto topOf = [&](std::size_t i) {
+        return clampCoord(WinView::topMargin + static_cast<long long>(layout.depth[i]) * levelStep);
+    };
+
+    // Preorder, so that drawables near each other in the list lie near each
+    // other in the picture: each box, then the lines to its children.
+    std::vector<int> stack;
+    auto pushChildren = [&](int v) {
+        // Pushed right to left, so that the left child comes off first.
+        int kids[2] = {model.first[static_cast<std::size_t>(v)], model.second[static_cast<std::size_t>(v)]};
+        if (model.binary) {
+            if (kids[1] >= 0) stack.push_back(kids[1]);
+            if (kids[0] >= 0) stack.push_back(kids[0]);
+        } else {
+            const std::size_t mark = stack.size();
+            for (int c = kids[0]; c >= 0; c = model.second[static_cast<std::size_t>(c)])
+                stack.push_back(c);
+            std::reverse(stack.begin() + static_cast<long>(mark), stack.end());
+        }
+    };
+    if (model.binary) {
+        stack.push_back(0);
+    } else {
+        for (int r = 0; r >= 0; r = model.second[static_cast<std::size_t>(r)])
+            stack.push_back(r);
+        std::reverse(stack.begin(), stack.end());
+    }
+    while (!stack.empty()) {
+        const int v = stack.back();
+        stack.pop_back();
+        const std::size_t i = static_cast<std::size_t>(v);
+        const int cx = clampCoord(originX + layout.x[i]);
+        const int top = topOf(i);
+        auto* box = new DsNodeRect(model.labels[i], cx, top, rectHei, 12, DsConfig::lineClr, DsConfig::textClr);
+        srcList.add(box);
+        const int left = box->GetStartX();
+        const int right = box->GetRight();
+        const int bottom = box->GetMaxY();
+        auto lineTo = [&](int c) {
+            const std::size_t k = static_cast<std::size_t>(c);
+            const int childX = clampCoord(originX + layout.x[k]);
+            // From the point of the bottom edge nearest the child.
+            const int fromX = std::clamp(childX, left, right);
+            srcList.add(new DsLine(fromX, bottom, childX, topOf(k), DsConfig::lineClr));
+        };
+        if (model.binary) {
+            if (model.first[i] >= 0) lineTo(model.first[i]);
+            if (model.second[i] >= 0) lineTo(model.second[i]);
+        } else {
+            for (int c = model.first[i]; c >= 0; c = model.second[static_cast<std::size_t>(c)])
+                lineTo(c);
+        }
+        pushChildren(v);
+    }
+}
+
+void CompactTree::setConfig() {
+    setWinConfig();
+    DsConfig::setConfig(cfgInfoList, 4);
+}
+
+WinView::KeyAction CompactTree::OnKey(int ch, int scan) {
+    (void)scan;
+    CallState* state = CallState::current();
+    if (ch != 't' || !m_LayoutKey || state == nullptr) return KeyAction::Ignored;
+    state->treeLayout = 0;
+    return KeyAction::Rebuild;
+}
+
+}  // namespace dsview

@@ -1,0 +1,60 @@
+// What a display call showed, run headless: its first snapshot, the texts it
+// drew in order, and what it wrote to standard error.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "dsview/platform/recorder.h"
+#include "support/test_support.h"
+
+namespace recordstest {
+
+struct Shown {
+    dsview::platform::RgbImage shot;
+    std::vector<std::string> texts;  // every outtextxy, hint bar included
+    std::vector<std::vector<int>> rects;  // the corners of every rectangle of the last view shown
+    std::string err;
+    std::string out;
+};
+
+// Runs call (one display call) with the key script keys and keeps snapshot
+// number `snapshot`.
+template <typename Call>
+Shown shownBy(Call call, const std::string& keys = "", int snapshot = 1) {
+    Shown s;
+    const std::string dir = dsview::testsupport::makeTempDir();
+    dsview::testsupport::useHeadless(keys, dir);
+    dsview::platform::startRecording();
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    call();
+    std::fflush(stdout);
+    s.out = ::testing::internal::GetCapturedStdout();
+    s.err = ::testing::internal::GetCapturedStderr();
+    for (const auto& op : dsview::platform::stopRecording())
+        if (op.name == "outtextxy") s.texts.push_back(op.text);
+        else if (op.name == "rectangle") s.rects.push_back(op.args);
+        else if (op.name == "initgraph") s.rects.clear();
+    char name[32];
+    std::snprintf(name, sizeof name, "/%04d.png", snapshot);
+    if (dsview::platform::snapshotCount() >= snapshot) s.shot = dsview::testsupport::loadPng(dir + name);
+    return s;
+}
+
+inline bool samePixels(const dsview::platform::RgbImage& a, const dsview::platform::RgbImage& b) {
+    if (a.width != b.width || a.height != b.height || a.pixels.empty()) return false;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        if (a.pixels[i].r != b.pixels[i].r || a.pixels[i].g != b.pixels[i].g || a.pixels[i].b != b.pixels[i].b)
+            return false;
+    return true;
+}
+
+// The same structures kept in our own records (in a file of their own, so
+// that the learner's declarations of the same names can be tested beside).
+Shown ourList(const std::vector<int>& values, bool doubly, bool circular = false);
+// A binary tree of our BiTNodes typed in preorder, '#' for an empty child.
+Shown ourTree(const std::string& preorder, const std::string& keys = "", int snapshot = 1);
+
+}  // namespace recordstest
