@@ -30,6 +30,15 @@ void pngError(png_structp png, png_const_charp message) {
 
 void pngWarning(png_structp, png_const_charp) {}
 
+// The encoder's output goes to the FileWriter in its pieces; a refused
+// piece stops the encoding at once (the writer keeps the reason).
+void pngWrite(png_structp png, png_bytep data, png_size_t size) {
+    auto* out = static_cast<FileWriter*>(png_get_io_ptr(png));
+    if (!out->write(data, size)) png_error(png, "write failed");
+}
+
+void pngFlush(png_structp) {}
+
 // Two pixels a byte, the left one in the high nibble. Eight pixels at a
 // time where the machine is little-endian: a snapshot is written before
 // every key, and a pixel at a time was a third of its cost.
@@ -58,11 +67,11 @@ void packRow(const unsigned char* src, int width, png_byte* row) {
 
 }  // namespace
 
-bool writeIndexedPng(std::FILE* file, const std::string& path, const unsigned char* indices, int width,
-                     int height, int bkColor, int level, std::string& error) {
+bool writeIndexedPng(FileWriter& out, const unsigned char* indices, int width, int height, int bkColor,
+                     int level, std::string& error) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, pngError, pngWarning);
     if (!png) {
-        error = "out of memory";
+        error = out.path() + ": " + std::strerror(ENOMEM);
         return false;
     }
     png_infop info = png_create_info_struct(png);
@@ -71,10 +80,11 @@ bool writeIndexedPng(std::FILE* file, const std::string& path, const unsigned ch
     std::vector<png_byte> row(static_cast<std::size_t>(width + 1) / 2);
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, info ? &info : nullptr);
-        if (error.empty()) error = "cannot encode PNG";
+        if (out.failed()) error = out.failureText();
+        else error = out.path() + ": cannot encode PNG" + (error.empty() ? "" : " (" + error + ")");
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &out, pngWrite, pngFlush);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -95,22 +105,16 @@ bool writeIndexedPng(std::FILE* file, const std::string& path, const unsigned ch
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(file) != 0 || std::ferror(file)) {
-        error = path + ": " + std::strerror(errno);
-        return false;
-    }
     return true;
 }
 
 bool writeIndexedPng(const std::string& path, const unsigned char* indices, int width, int height,
                      int bkColor, std::string& error) {
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        error = path + ": " + std::strerror(errno);
-        return false;
-    }
+    FileWriter out;
+    if (!out.open(path, error)) return false;
     // Fast: snapshots are written before every key.
-    return writeIndexedPng(file.get(), path, indices, width, height, bkColor, 1, error);
+    if (!writeIndexedPng(out, indices, width, height, bkColor, 1, error)) return false;
+    return out.commit(error);
 }
 
 bool writeFramePng(const std::string& path, const Framebuffer& frame, std::string& error) {
