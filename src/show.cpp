@@ -8,6 +8,7 @@
 #include "dsview/graph/storage/storageview.h"
 #include "dsview/list/dulink.h"
 #include "dsview/list/slink.h"
+#include "dsview/platform/guard.h"
 #include "dsview/platform/platform.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/tree/bitreereader.h"
@@ -120,11 +121,14 @@ void showGraphWith(const Graph& G, const char* title) {
         return;
     }
     dsview::platform::setWindowTitle(title);
-    const dsview::GraphModel model = dsview::readGraph(G);
-    dsview::reportProblems(model);
-    dsview::runDisplayCallWith([&](dsview::CallState& state) -> std::unique_ptr<dsview::WinView> {
-        if (state.storageView) return dsview::makeStorageView(model);
-        return std::make_unique<dsview::CGraph>(model);
+    // The model is read outside the display call, so guarded on its own.
+    dsview::platform::guarded([&] {
+        const dsview::GraphModel model = dsview::readGraph(G);
+        dsview::reportProblems(model);
+        dsview::runDisplayCallWith([&](dsview::CallState& state) -> std::unique_ptr<dsview::WinView> {
+            if (state.storageView) return dsview::makeStorageView(model);
+            return std::make_unique<dsview::CGraph>(model);
+        });
     });
 }
 

@@ -8,9 +8,12 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "dsview/platform/guard.h"
+#include "dsview/printable.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/film.h"
 #include "platform/key_script.h"
+#include "platform/outputdir.h"
 #include "platform/platform_state.h"
 #include "platform/png_io.h"
 #ifdef DSVIEW_HAVE_SDL
@@ -34,9 +37,7 @@ const char* const kDefaultTitle = "dsview";
 struct State {
     bool configured = false;
     std::unique_ptr<Backend> backend;
-    std::string snapshotDir;
-    bool snapshotDirReady = false;
-    bool snapshotFailureReported = false;
+    OutputDir snapshots{"cannot write snapshots to"};
     int snapshotCount = 0;
     bool noWait = false;
     int displayDepth = 0;
@@ -86,44 +87,44 @@ bool makeDirectories(const std::string& path) {
 
 namespace {
 
-void reportSnapshotFailure(const std::string& message) {
-    State& s = state();
-    if (s.snapshotFailureReported) return;
-    s.snapshotFailureReported = true;
-    std::fprintf(stderr, "dsview: cannot write snapshots to '%s': %s\n", s.snapshotDir.c_str(),
-                 message.c_str());
-}
-
 void writeSnapshot() {
     State& s = state();
     ++s.snapshotCount;
-    if (!s.snapshotDirReady) {
-        if (!makeDirectories(s.snapshotDir)) {
-            reportSnapshotFailure(std::strerror(errno));
-            return;
-        }
-        s.snapshotDirReady = true;
-    }
+    if (!s.snapshots.ready()) return;
     char name[32];
     std::snprintf(name, sizeof name, "/%04d.png", s.snapshotCount);
     std::string error;
-    if (!writeFramePng(s.snapshotDir + name, frame(), error)) reportSnapshotFailure(error);
+    if (!writeFramePng(s.snapshots.path() + name, frame(), error)) s.snapshots.report(error);
+}
+
+// Chosen for want of a display, headless shows nothing and reads Esc at
+// once: a learner who ran their program from a terminal without one would
+// otherwise see it end silently. Said once, when graphics mode is first
+// entered, unless the pictures are kept anyway.
+void headlessNotice(const Options& options) {
+    if (!options.snapshotDir.empty() || !options.exportDir.empty()) return;
+    std::fflush(stdout);
+    std::fprintf(stderr,
+                 "dsview: no display, so running headless: nothing is shown; set DSVIEW_SNAPSHOTS=<directory> "
+                 "to keep the pictures as PNG files\n");
 }
 
 std::unique_ptr<Backend> makeBackend(const Options& options) {
     std::string name = options.backend;
     if (name != "" && name != "headless" && name != "sdl")
-        configError("DSVIEW_BACKEND is '" + name + "'; use 'sdl' or 'headless'");
-    std::vector<Key> script;
+        configError("DSVIEW_BACKEND is '" + printable(name) + "'; use 'sdl' or 'headless'");
+    std::vector<KeyRun> script;
     std::string error;
     if (!parseKeyScript(options.keys, script, error)) configError("DSVIEW_KEYS: " + error);
 #ifdef DSVIEW_HAVE_SDL
     if (name.empty()) {
         std::string why;
         name = sdlDisplayAvailable(why) ? "sdl" : "headless";
+        if (name == "headless") headlessNotice(options);
     }
     if (name == "sdl") return makeSdlBackend(options.scale);
 #else
+    if (name.empty()) headlessNotice(options);
     if (name == "sdl") {
         // Entering graphics mode fails with this reason.
         struct NoSdl : Backend {
@@ -137,7 +138,7 @@ std::unique_ptr<Backend> makeBackend(const Options& options) {
         return std::make_unique<NoSdl>();
     }
 #endif
-    return std::make_unique<HeadlessBackend>(std::move(script));
+    return std::make_unique<HeadlessBackend>(KeyScript(std::move(script)));
 }
 
 int parseScale(const char* text) {
@@ -146,7 +147,7 @@ int parseScale(const char* text) {
     errno = 0;
     long v = std::strtol(text, &end, 10);
     if (errno != 0 || *end != '\0' || v < 1 || v > 16)
-        configError(std::string("DSVIEW_SCALE is '") + text + "'; use a whole number from 1 to 16");
+        configError("DSVIEW_SCALE is '" + printable(text) + "'; use a whole number from 1 to 16");
     return static_cast<int>(v);
 }
 
@@ -173,9 +174,7 @@ void configure(const Options& options) {
     s.backend.reset();
     s.backend = makeBackend(options);
     s.backend->setTitle(s.title);
-    s.snapshotDir = options.snapshotDir;
-    s.snapshotDirReady = false;
-    s.snapshotFailureReported = false;
+    s.snapshots.reset(options.snapshotDir);
     s.snapshotCount = 0;
     s.pendingScan = -1;
     s.lastKey = Key{};
@@ -190,7 +189,7 @@ void configureHeadless(std::vector<Key> keys, const std::string& snapshotDir) {
     options.backend = "headless";
     options.snapshotDir = snapshotDir;
     configure(options);
-    state().backend = std::make_unique<HeadlessBackend>(std::move(keys));
+    state().backend = std::make_unique<HeadlessBackend>(KeyScript(keys));
     state().backend->setTitle(state().title);
 }
 
@@ -218,9 +217,15 @@ std::string backendName() {
 
 int snapshotCount() { return state().snapshotCount; }
 
+// These two are reached from initgraph and the key reads, which a program
+// may call outside any display call: guarded here too.
 bool enterGraphicsMode(std::string& error) {
-    ensureConfigured();
-    return state().backend->enterGraphics(error);
+    bool ok = false;
+    guarded([&] {
+        ensureConfigured();
+        ok = state().backend->enterGraphics(error);
+    });
+    return ok;
 }
 
 void leaveGraphicsMode() {
@@ -229,16 +234,18 @@ void leaveGraphicsMode() {
 }
 
 Key takeKey() {
-    ensureConfigured();
-    State& s = state();
-    if (!s.snapshotDir.empty()) writeSnapshot();
-    if (s.noWait) {
-        s.backend->showFrame(frame());
-        s.lastKey = escKey();
-        return s.lastKey;
-    }
-    s.lastKey = s.backend->waitKey(frame());
-    return s.lastKey;
+    guarded([&] {
+        ensureConfigured();
+        State& s = state();
+        if (!s.snapshots.empty()) writeSnapshot();
+        if (s.noWait) {
+            s.backend->showFrame(frame());
+            s.lastKey = escKey();
+        } else {
+            s.lastKey = s.backend->waitKey(frame());
+        }
+    });
+    return state().lastKey;
 }
 
 const Key& lastKey() { return state().lastKey; }
@@ -246,9 +253,11 @@ const Key& lastKey() { return state().lastKey; }
 int& pendingScanCode() { return state().pendingScan; }
 
 void setWindowTitle(const char* title) {
-    State& s = state();
-    s.title = title && *title ? title : kDefaultTitle;
-    if (s.backend) s.backend->setTitle(s.title);
+    guarded([&] {
+        State& s = state();
+        s.title = title && *title ? title : kDefaultTitle;
+        if (s.backend) s.backend->setTitle(s.title);
+    });
 }
 
 const std::string& windowTitle() { return state().title; }

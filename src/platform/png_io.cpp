@@ -30,6 +30,17 @@ void pngError(png_structp png, png_const_charp message) {
 
 void pngWarning(png_structp, png_const_charp) {}
 
+// The encoder's output goes to its sink in pieces (a FileWriter, or a
+// string in memory); a refused piece stops the encoding at once (the
+// writer keeps the reason).
+template <typename Sink>
+void pngWrite(png_structp png, png_bytep data, png_size_t size) {
+    auto* out = static_cast<Sink*>(png_get_io_ptr(png));
+    if (!out->write(data, size)) png_error(png, "write failed");
+}
+
+void pngFlush(png_structp) {}
+
 // Two pixels a byte, the left one in the high nibble. Eight pixels at a
 // time where the machine is little-endian: a snapshot is written before
 // every key, and a pixel at a time was a third of its cost.
@@ -60,30 +71,33 @@ void packRow(const unsigned char* src, int width, png_byte* row) {
 
 namespace {
 
-void appendToString(png_structp png, png_bytep data, png_size_t size) {
-    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
-}
-
-void flushNothing(png_structp) {}
-
-// The encoder over any output: attach points libpng at it.
-bool encodeIndexed(void (*attach)(png_structp, void*), void* out, const unsigned char* indices, int width,
-                   int height, int bkColor, int level, std::string& error) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, pngError, pngWarning);
-    if (!png) {
-        error = "out of memory";
-        return false;
+// A picture kept in memory.
+struct StringSink {
+    std::string& bytes;
+    bool write(const void* data, std::size_t size) {
+        bytes.append(static_cast<const char*>(data), size);
+        return true;
     }
+};
+
+enum class Encoded { Done, NoMemory, Failed };
+
+// The encoder over any sink with write(data, size); reason gets libpng's
+// word on a failure.
+template <typename Sink>
+Encoded encodeIndexed(Sink& out, const unsigned char* indices, int width, int height, int bkColor, int level,
+                      std::string& reason) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &reason, pngError, pngWarning);
+    if (!png) return Encoded::NoMemory;
     png_infop info = png_create_info_struct(png);
     // Packed rows: two pixels a byte. Allocated before setjmp so that a
     // longjmp cannot skip its destructor.
     std::vector<png_byte> row(static_cast<std::size_t>(width + 1) / 2);
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, info ? &info : nullptr);
-        if (error.empty()) error = "cannot encode PNG";
-        return false;
+        return Encoded::Failed;
     }
-    attach(png, out);
+    png_set_write_fn(png, &out, pngWrite<Sink>, pngFlush);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -104,38 +118,53 @@ bool encodeIndexed(void (*attach)(png_structp, void*), void* out, const unsigned
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return true;
+    return Encoded::Done;
 }
 
 }  // namespace
 
-bool writeIndexedPng(std::FILE* file, const std::string& path, const unsigned char* indices, int width,
-                     int height, int bkColor, int level, std::string& error) {
-    const auto attach = [](png_structp png, void* f) { png_init_io(png, static_cast<std::FILE*>(f)); };
-    if (!encodeIndexed(attach, file, indices, width, height, bkColor, level, error)) return false;
-    if (std::fflush(file) != 0 || std::ferror(file)) {
-        error = path + ": " + std::strerror(errno);
-        return false;
+bool writeIndexedPng(FileWriter& out, const unsigned char* indices, int width, int height, int bkColor,
+                     int level, std::string& error) {
+    std::string reason;
+    switch (encodeIndexed(out, indices, width, height, bkColor, level, reason)) {
+        case Encoded::Done:
+            return true;
+        case Encoded::NoMemory:
+            error = out.path() + ": " + std::strerror(ENOMEM);
+            return false;
+        case Encoded::Failed:
+            break;
     }
-    return true;
+    if (out.failed()) error = out.failureText();
+    else error = out.path() + ": cannot encode PNG" + (reason.empty() ? "" : " (" + reason + ")");
+    return false;
 }
 
 bool encodeIndexedPng(std::string& out, const unsigned char* indices, int width, int height, int bkColor,
                       int level, std::string& error) {
     out.clear();
-    const auto attach = [](png_structp png, void* s) { png_set_write_fn(png, s, appendToString, flushNothing); };
-    return encodeIndexed(attach, &out, indices, width, height, bkColor, level, error);
+    StringSink sink{out};
+    std::string reason;
+    switch (encodeIndexed(sink, indices, width, height, bkColor, level, reason)) {
+        case Encoded::Done:
+            return true;
+        case Encoded::NoMemory:
+            error = std::strerror(ENOMEM);
+            return false;
+        case Encoded::Failed:
+            break;
+    }
+    error = "cannot encode PNG" + (reason.empty() ? std::string() : " (" + reason + ")");
+    return false;
 }
 
 bool writeIndexedPng(const std::string& path, const unsigned char* indices, int width, int height,
                      int bkColor, std::string& error) {
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        error = path + ": " + std::strerror(errno);
-        return false;
-    }
+    FileWriter out;
+    if (!out.open(path, error)) return false;
     // Fast: snapshots are written before every key.
-    return writeIndexedPng(file.get(), path, indices, width, height, bkColor, 1, error);
+    if (!writeIndexedPng(out, indices, width, height, bkColor, 1, error)) return false;
+    return out.commit(error);
 }
 
 bool writeFramePng(const std::string& path, const Framebuffer& frame, std::string& error) {

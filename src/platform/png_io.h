@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "dsview/platform/platform.h"
+#include "platform/filewriter.h"
 
 namespace dsview {
 namespace platform {
 
-// Writes frame as an indexed PNG with the standard palette (index 0 in the
+// Writes frame as an indexed PNG (through a FileWriter: a temporary name,
+// renamed into place when complete) with the standard palette (index 0 in the
 // background colour).
 bool writeFramePng(const std::string& path, const Framebuffer& frame, std::string& error);
 
@@ -19,12 +21,12 @@ bool writeFramePng(const std::string& path, const Framebuffer& frame, std::strin
 bool writeIndexedPng(const std::string& path, const unsigned char* indices, int width, int height,
                      int bkColor, std::string& error);
 
-// The same into a file opened for writing, which stays open; path only
-// names it in the error. Rows are packed and handed on one at a time, so
-// a picture of any size costs one row of memory besides its indices.
-// level is zlib's compression level, 1 (fast) to 9.
-bool writeIndexedPng(std::FILE* file, const std::string& path, const unsigned char* indices, int width,
-                     int height, int bkColor, int level, std::string& error);
+// The same into a file being written, which the caller then commits or
+// discards. Rows are packed and handed on one at a time, so a picture of
+// any size costs one row of memory besides its indices. level is zlib's
+// compression level, 1 (fast) to 9.
+bool writeIndexedPng(FileWriter& out, const unsigned char* indices, int width, int height, int bkColor,
+                     int level, std::string& error);
 
 // The same PNG into out, in memory (for pictures kept inside a page).
 bool encodeIndexedPng(std::string& out, const unsigned char* indices, int width, int height, int bkColor,

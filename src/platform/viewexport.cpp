@@ -5,6 +5,9 @@
 #include <new>
 
 #include "dsview/platform/platform.h"
+#include "dsview/printable.h"
+#include "platform/filewriter.h"
+#include "platform/outputdir.h"
 #include "platform/platform_state.h"
 #include "platform/png_io.h"
 
@@ -14,9 +17,7 @@ namespace platform {
 namespace {
 
 struct ExportState {
-    std::string dir;
-    bool dirReady = false;
-    bool failureReported = false;
+    OutputDir dir{"cannot export pictures to"};
     int count = 0;
 };
 
@@ -25,23 +26,11 @@ ExportState& exportState() {
     return s;
 }
 
-// A directory that cannot be written to is said once: every later view
-// would only repeat it.
-void reportDirFailure(const std::string& why) {
-    ExportState& s = exportState();
-    if (s.failureReported) return;
-    s.failureReported = true;
-    std::fflush(stdout);
-    std::fprintf(stderr, "dsview: cannot export pictures to '%s': %s\n", s.dir.c_str(), why.c_str());
-}
-
 }  // namespace
 
 void resetViewExports(const std::string& dir) {
     ExportState& s = exportState();
-    s.dir = dir;
-    s.dirReady = false;
-    s.failureReported = false;
+    s.dir.reset(dir);
     s.count = 0;
 }
 
@@ -64,41 +53,33 @@ ViewExport::ViewExport(long long width, long long height) {
                      number, width, height, kMaxSide, kMaxPixels, name);
         return;
     }
-    if (!s.dirReady) {
-        if (!makeDirectories(s.dir)) {
-            reportDirFailure(std::strerror(errno));
-            return;
-        }
-        s.dirReady = true;
-    }
-    const std::string path = s.dir + "/" + name;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        reportDirFailure(path + ": " + std::strerror(errno));
-        return;
-    }
+    if (!s.dir.ready()) return;
+    const std::string path = s.dir.path() + "/" + name;
+    // The canvas first: without memory for it nothing is started, and what
+    // stands at the name stays.
     try {
         m_Pixels.assign(static_cast<std::size_t>(width * height), 0);
     } catch (const std::bad_alloc&) {
-        std::fclose(file);
-        std::remove(path.c_str());
-        std::fprintf(stderr, "dsview: not enough memory to export the %lld x %lld picture of view %d\n",
-                     width, height, number);
+        std::vector<std::uint8_t>().swap(m_Pixels);
+        std::fflush(stdout);
+        std::fprintf(stderr, "dsview: not enough memory for the %lld x %lld picture of view %d; %s is not written\n",
+                     width, height, number, printable(path).c_str());
         return;
     }
-    m_Path = path;
-    m_File = file;
+    auto file = std::make_unique<FileWriter>();
+    std::string error;
+    if (!file->open(path, error)) {
+        std::vector<std::uint8_t>().swap(m_Pixels);
+        exportState().dir.report(error);
+        return;
+    }
+    m_File = std::move(file);
     m_Width = static_cast<int>(width);
     m_Height = static_cast<int>(height);
 }
 
-ViewExport::~ViewExport() {
-    // Never written: leave no empty or half-made file behind.
-    if (m_File) {
-        std::fclose(m_File);
-        std::remove(m_Path.c_str());
-    }
-}
+// Never written: the writer removes its temporary file.
+ViewExport::~ViewExport() = default;
 
 Canvas ViewExport::canvas() { return Canvas{m_Pixels.data(), m_Width, m_Height}; }
 
@@ -107,16 +88,10 @@ bool ViewExport::write(int bkColor) {
     std::string error;
     // A picture is written once per view, so it can afford better
     // compression than the snapshots.
-    bool ok = writeIndexedPng(m_File, m_Path, m_Pixels.data(), m_Width, m_Height, bkColor, 6, error);
-    if (std::fclose(m_File) != 0 && ok) {
-        ok = false;
-        error = m_Path + ": " + std::strerror(errno);
-    }
-    m_File = nullptr;
-    if (!ok) {
-        std::remove(m_Path.c_str());
-        reportDirFailure(error);
-    }
+    bool ok = writeIndexedPng(*m_File, m_Pixels.data(), m_Width, m_Height, bkColor, 6, error) &&
+              m_File->commit(error);
+    m_File.reset();
+    if (!ok) exportState().dir.report(error);
     return ok;
 }
 

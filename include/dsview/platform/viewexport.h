@@ -6,7 +6,7 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +14,8 @@
 
 namespace dsview {
 namespace platform {
+
+class FileWriter;
 
 class ViewExport {
 public:
@@ -25,11 +27,13 @@ public:
     // Whether an export directory is set.
     static bool requested();
 
-    // Takes the next number when exports are requested, opens its file and
-    // makes a canvas of width x height in colour 0. Not ready when exports
-    // are off, the picture is empty or too large, or the file cannot be
-    // made; the last two are said on standard error (an unwritable
-    // directory once).
+    // Takes the next number when exports are requested, makes a canvas of
+    // width x height in colour 0 and starts its file (under a temporary
+    // name until it is written). Not ready when exports are off, the
+    // picture is empty or too large, there is no memory for it, or the file
+    // cannot be made; all but the first two are said on standard error (an
+    // unwritable directory once). A file already at the picture's name
+    // stays as it was unless the new one is written whole.
     ViewExport(long long width, long long height);
     ~ViewExport();
 
@@ -41,13 +45,12 @@ public:
     // The picture to draw into while ready.
     Canvas canvas();
 
-    // Writes the picture with colour 0 shown as bkColor and closes the
-    // file; false (said on standard error) when it cannot be written.
+    // Writes the picture with colour 0 shown as bkColor and puts the file
+    // in place; false (said on standard error) when it cannot be written.
     bool write(int bkColor);
 
 private:
-    std::string m_Path;
-    std::FILE* m_File = nullptr;
+    std::unique_ptr<FileWriter> m_File;
     std::vector<std::uint8_t> m_Pixels;
     int m_Width = 0;
     int m_Height = 0;
