@@ -1,13 +1,11 @@
 #include "platform/film.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "dsview/printable.h"
 #include "platform/film_page.h"
+#include "platform/filewriter.h"
+#include "platform/message.h"
 #include "platform/png_io.h"
 
 namespace dsview {
@@ -32,56 +30,36 @@ FilmState& film() {
     return s;
 }
 
-void reportFailure(const std::string& why) {
+// Said once: every later frame would only repeat it. While the page is
+// being written the message joins the frame without another write.
+void reportFailure(const std::string& error) {
     FilmState& s = film();
     if (s.failureReported) return;
     s.failureReported = true;
-    std::fflush(stdout);
-    // Straight to standard error: said through the usual path it would
-    // become part of the page that cannot be written.
-    std::fprintf(stderr, "dsview: cannot write the film '%s': %s\n", s.path.c_str(), why.c_str());
+    messageText("dsview: cannot write the film: " + printable(error) + "\n");
 }
 
-bool writeAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// The page under a temporary name beside it, then renamed over it.
+// The whole page through the file writer: under a temporary name beside
+// it, renamed into place once complete.
 void writePage() {
     FilmState& s = film();
-    if (s.path.empty() || s.frames.empty()) return;
+    if (s.path.empty() || s.frames.empty() || s.writing) return;
     s.writing = true;
-    std::string temp = s.path + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        reportFailure(std::strerror(errno));
-        s.writing = false;
-        return;
+    FileWriter out;
+    std::string error;
+    bool ok = out.open(s.path, error);
+    if (ok) {
+        out.write(kFilmPageHead, std::strlen(kFilmPageHead));
+        out.write("[", 1);
+        for (std::size_t i = 0; i < s.frames.size(); ++i) {
+            if (i > 0) out.write(",\n", 2);
+            out.write(s.frames[i].data(), s.frames[i].size());
+        }
+        out.write("]", 1);
+        out.write(kFilmPageTail, std::strlen(kFilmPageTail));
+        ok = out.commit(error);
     }
-    bool ok = writeAll(fd, kFilmPageHead, std::strlen(kFilmPageHead)) && writeAll(fd, "[", 1);
-    for (std::size_t i = 0; ok && i < s.frames.size(); ++i) {
-        if (i > 0) ok = writeAll(fd, ",\n", 2);
-        ok = ok && writeAll(fd, s.frames[i].data(), s.frames[i].size());
-    }
-    ok = ok && writeAll(fd, "]", 1) && writeAll(fd, kFilmPageTail, std::strlen(kFilmPageTail));
-    int err = ok ? 0 : errno;
-    // The page is read by others: the usual permissions, not mkstemp's.
-    if (ok && fchmod(fd, 0644) != 0) err = errno, ok = false;
-    if (::close(fd) != 0 && ok) err = errno, ok = false;
-    if (ok && std::rename(temp.c_str(), s.path.c_str()) != 0) err = errno, ok = false;
-    if (!ok) {
-        std::remove(temp.c_str());
-        reportFailure(std::strerror(err));
-    }
+    if (!ok) reportFailure(error);
     s.writing = false;
 }
 
@@ -142,7 +120,7 @@ void Film::noteMessage(const std::string& text) {
     }
     s.last.messages += text;
     s.frames.back() = filmFrameJson(s.last);
-    if (!s.writing) writePage();
+    writePage();
 }
 
 void Film::callEnded() {

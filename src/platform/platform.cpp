@@ -18,6 +18,7 @@
 #include "platform/png_io.h"
 #ifdef DSVIEW_HAVE_SDL
 #include "platform/backends/sdl/sdl_backend.h"
+#include "platform/message.h"
 #endif
 
 namespace dsview {
@@ -58,9 +59,8 @@ Canvas g_target = g_frame.canvas();
 
 Framebuffer& frame() { return g_frame; }
 
-[[noreturn]] void configError(const std::string& message) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "dsview: %s\n", message.c_str());
+[[noreturn]] void configError(const std::string& text) {
+    messageText("dsview: " + text + "\n");
     std::exit(2);
 }
 
@@ -103,10 +103,8 @@ void writeSnapshot() {
 // entered, unless the pictures are kept anyway.
 void headlessNotice(const Options& options) {
     if (!options.snapshotDir.empty() || !options.exportDir.empty()) return;
-    std::fflush(stdout);
-    std::fprintf(stderr,
-                 "dsview: no display, so running headless: nothing is shown; set DSVIEW_SNAPSHOTS=<directory> "
-                 "to keep the pictures as PNG files\n");
+    messageText("dsview: no display, so running headless: nothing is shown; set DSVIEW_SNAPSHOTS=<directory> "
+                "to keep the pictures as PNG files\n");
 }
 
 std::unique_ptr<Backend> makeBackend(const Options& options) {

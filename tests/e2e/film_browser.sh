@@ -74,7 +74,7 @@ DSVIEW_BACKEND=headless DSVIEW_NOWAIT=1 DSVIEW_FILM="$work/killed.html" DSVIEW_E
     "$DSVIEW_TOOLS/filmkill" >/dev/null 2>&1
 rc=$?
 [ "$rc" -eq 137 ] || fail "filmkill: exit code $rc, not killed"
-ls "$work" | grep -q 'killed.html.' && fail "a temporary file was left: $(ls "$work")"
+ls -A "$work" | grep -q 'killed\.html\.' && fail "a temporary file was left: $(ls -A "$work")"
 browser "file://$work/killed.html" "eval:$slider.max" key:End "eval:$frame" \
     "eval:document.getElementById('caption').textContent" "shot:picture:$work/killed3.png" \
     >"$work/killed.out" 2>"$work/killed.err" || fail "browser: $(cat "$work/killed.err")"

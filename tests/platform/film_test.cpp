@@ -36,7 +36,7 @@ std::vector<std::string> filesIn(const std::string& dir) {
     std::vector<std::string> out;
     if (DIR* d = opendir(dir.c_str())) {
         while (dirent* e = readdir(d))
-            if (e->d_name[0] != '.') out.push_back(e->d_name);
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") out.push_back(e->d_name);
         closedir(d);
     }
     return out;
@@ -273,7 +273,7 @@ TEST_F(FilmTest, AFilmThatCannotBeWrittenIsSaidOnceAndTheRunGoesOn) {
     showList(&a);
     showList(&a);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "dsview: cannot write the film '" + film + "': No such file or directory\n");
+    EXPECT_EQ(err, "dsview: cannot write the film: " + film + ": No such file or directory\n");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/screencapture.h"
 #include "platform/wheelkeys.h"
 #include "platform/window_geometry.h"
+#include "platform/message.h"
 
 namespace dsview {
 namespace platform {
@@ -521,11 +522,10 @@ private:
     void saveScreen(const Framebuffer& frame) {
         std::string path;
         std::string error;
-        std::fflush(stdout);
         if (capture_.save(frame, path, error))
-            std::fprintf(stderr, "dsview: screen saved to %s\n", printable(path).c_str());
+            message("dsview: screen saved to %s\n", printable(path).c_str());
         else
-            std::fprintf(stderr, "dsview: cannot save the screen: %s\n", printable(error).c_str());
+            message("dsview: cannot save the screen: %s\n", printable(error).c_str());
     }
 
     // The window is made on the first key wait, hidden, so that entering
@@ -590,10 +590,7 @@ private:
     // Without a window every key read gets Esc, so the program still ends;
     // say why once.
     void reportFailure(const char* what) {
-        if (!failed_) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "dsview: %s: %s\n", what, printable(SDL_GetError()).c_str());
-        }
+        if (!failed_) message("dsview: %s: %s\n", what, printable(SDL_GetError()).c_str());
         failed_ = true;
     }
 
