@@ -102,7 +102,7 @@ void writeSnapshot() {
 // otherwise see it end silently. Said once, when graphics mode is first
 // entered, unless the pictures are kept anyway.
 void headlessNotice(const Options& options) {
-    if (!options.snapshotDir.empty() || !options.exportDir.empty()) return;
+    if (!options.snapshotDir.empty() || !options.exportDir.empty() || !options.filmPath.empty()) return;
     messageText("dsview: no display, so running headless: nothing is shown; set DSVIEW_SNAPSHOTS=<directory> "
                 "to keep the pictures as PNG files\n");
 }
