@@ -1,7 +1,9 @@
 #include "dsview/list/listbase.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "dsview/common.h"
 #include "dsview/draw/dsarrow.h"
@@ -37,10 +39,12 @@ void ListBase::AddHighlight(std::size_t i, const DsNodeRect& field) {
     if (!m_Marks.empty()) AddHighlightOf(m_Marks.find(i), field.GetRect().GetBounds());
 }
 
-void ListBase::AddPointers(std::size_t i, const DsNodeRect& field) {
+void ListBase::AddPointers(std::size_t i, const DsNodeRect& field, int clearLeft) {
     if (m_Marks.empty()) return;
     const Rect r = field.GetRect().GetBounds();
-    const int x = r.left + (r.right - r.left) / 2;
+    // In the middle of the field, or right of what stands above its left
+    // end (a loop's "#n" mark), while that is still over the field.
+    const int x = std::max(r.left + (r.right - r.left) / 2, std::min(r.left + clearLeft + 3, r.right - 2));
     AddPointersOf(m_Marks.find(i), Point{x, r.top - kPointerLen}, Point{x, r.top});
 }
 
@@ -51,6 +55,10 @@ void ListBase::setConfig() {
     cfgInfoList[5].title = "arrow length :";
     cfgInfoList[5].valueRef = &arrowLen;
     DsConfig::setConfig(&cfgInfoList[0], 6);
+}
+
+int ListBase::LoopMarkWidth(std::size_t targetNo) {
+    return static_cast<int>(std::to_string(targetNo).size() + 1) * g_nTextWidth;
 }
 
 void ListBase::AddLoopMark(int fromX, int fromY, int targetLeft, int targetTop, int targetNo) {

@@ -41,8 +41,12 @@ protected:
     void PrepareMarks(const ListModel& list);
     // Node i's highlight, added just before its box (whose data field is
     // field), and its pointer marks, added after it.
+    // clearLeft: how much of the space above the field's left end is taken
+    // (the loop mark of the node a chain runs back into).
     void AddHighlight(std::size_t i, const DsNodeRect& field);
-    void AddPointers(std::size_t i, const DsNodeRect& field);
+    void AddPointers(std::size_t i, const DsNodeRect& field, int clearLeft = 0);
+    // The width of the loop mark "#n" for box number n (from 1).
+    static int LoopMarkWidth(std::size_t targetNo);
 
     NodeMarks m_Marks;
     int m_MarkBand = 0;  // room above every row for the pointer marks
