@@ -9,7 +9,9 @@ namespace dsview {
 
 namespace {
 
-int nameWidth(const std::string& name) { return static_cast<int>(name.size()) * g_nTextWidth; }
+int nameWidth(const std::string& name) {
+    return static_cast<int>(name.size()) * g_nTextWidth;
+}
 
 std::string cutName(const std::string& name) {
     std::string out;
@@ -24,11 +26,17 @@ std::string cutName(const std::string& name) {
 
 }  // namespace
 
-int DsPointerMark::NameWidth(const std::string& name) { return nameWidth(cutName(name)); }
+int DsPointerMark::NameWidth(const std::string& name) {
+    return nameWidth(cutName(name));
+}
 
-int DsPointerMark::LineHeight() { return g_nTextHei + 2; }
+int DsPointerMark::LineHeight() {
+    return g_nTextHei + 2;
+}
 
-int DsPointerMark::StackHeight(int count) { return count * LineHeight(); }
+int DsPointerMark::StackHeight(int count) {
+    return count * LineHeight();
+}
 
 DsPointerMark::DsPointerMark(int tailX, int tailY, int tipX, int tipY, const std::vector<std::string>& names,
                              int clr, Names place)
@@ -40,7 +48,8 @@ DsPointerMark::DsPointerMark(int tailX, int tailY, int tipX, int tipY, const std
     for (std::size_t k = 0; k < m_Names.size(); ++k) {
         const Point p = NameAt(k);
         // The patch reaches a pixel beyond the text on each side.
-        m_Bounds = boundsUnion(m_Bounds, Rect{p.x - 1, p.y - 1, p.x + nameWidth(m_Names[k]), p.y + g_nTextHei});
+        m_Bounds =
+            boundsUnion(m_Bounds, Rect{p.x - 1, p.y - 1, p.x + nameWidth(m_Names[k]), p.y + g_nTextHei});
     }
 }
 

@@ -5,15 +5,14 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-
 #include <unordered_map>
 
 #include "dsview/draw/dsarrow.h"
+#include "dsview/draw/dsbar.h"
 #include "dsview/draw/dsgraphnode.h"
 #include "dsview/draw/dsline.h"
 #include "dsview/draw/dsloop.h"
 #include "dsview/draw/dspatch.h"
-#include "dsview/draw/dsbar.h"
 #include "dsview/draw/dstline.h"
 #include "dsview/graph/graphmarks.h"
 #include "dsview/platform/graphics.h"
@@ -125,7 +124,8 @@ void CGraph::setRadius() {
 }
 
 void CGraph::setCircleCenter() {
-    m_stCircleCenter = Point{WinView::leftMargin + m_MarkLeft + m_nRadius + 20, PictureTop() + m_MarkTop + m_nRadius + 20};
+    m_stCircleCenter =
+        Point{WinView::leftMargin + m_MarkLeft + m_nRadius + 20, PictureTop() + m_MarkTop + m_nRadius + 20};
 }
 
 // Vertex 0 at the top, the others counter-clockwise on the screen. Each point
@@ -227,7 +227,8 @@ void CGraph::AddSrcList() {
         // A highlighted vertex is filled with its colour instead of the background.
         const int fill = m_Marks.empty() ? -1 : m_Marks.vertexColour(k);
         if (fill >= 0)
-            srcList.add(new DsBar(box->GetStartX() + 1, top + 1, box->GetRight() - 1, box->GetMaxY() - 1, fill));
+            srcList.add(
+                new DsBar(box->GetStartX() + 1, top + 1, box->GetRight() - 1, box->GetMaxY() - 1, fill));
         else
             srcList.add(new DsPatch(box->GetStartX() + 1, top + 1, box->GetRight() - 1, box->GetMaxY() - 1));
         m_VertexBoxes[static_cast<std::size_t>(k)] = box.get();
@@ -260,7 +261,7 @@ void CGraph::AddVertexPointers(const std::vector<int>& loops) {
         const long long dx = static_cast<long long>(c.x) - m_stCircleCenter.x;
         const long long dy = static_cast<long long>(c.y) - m_stCircleCenter.y;
         Names side = std::llabs(dy) >= std::llabs(dx) ? (dy <= 0 ? Names::Above : Names::Below)
-                                                       : (dx < 0 ? Names::Left : Names::Right);
+                                                      : (dx < 0 ? Names::Left : Names::Right);
         if (loops[static_cast<std::size_t>(v)] > 0) {
             static const Names kNext[] = {Names::Right, Names::Left, Names::Above, Names::Below};
             side = kNext[static_cast<int>(side)];
@@ -296,7 +297,8 @@ void CGraph::addArc(int k, int place, int count) {
     const int colour = arcColour(a);
     if (colour != (a.wrong ? RED : DsConfig::lineClr)) {
         // A highlighted arc is three pixels wide: a line either side of it.
-        const bool flat = std::llabs(static_cast<long long>(e.x) - s.x) > std::llabs(static_cast<long long>(e.y) - s.y);
+        const bool flat =
+            std::llabs(static_cast<long long>(e.x) - s.x) > std::llabs(static_cast<long long>(e.y) - s.y);
         for (int side = -1; side <= 1; side += 2) {
             const int ox = flat ? 0 : side, oy = flat ? side : 0;
             srcList.add(new DsLine(s.x + ox, s.y + oy, e.x + ox, e.y + oy, colour));
@@ -386,7 +388,7 @@ void CGraph::reportSkipped(int from, int to) {
     const int n = vertexCount();
     const int bad = from < 0 || from >= n ? from : to;
     platform::message("dsview: arc (%d, %d) skipped: vertex %d does not exist (the graph has %d %s)\n", from,
-                 to, bad, n, n == 1 ? "vertex" : "vertices");
+                      to, bad, n, n == 1 ? "vertex" : "vertices");
 }
 
 WinView::KeyAction CGraph::OnKey(int ch, int scan) {

@@ -13,9 +13,14 @@ VertexMarks resolveGraphMarks(const GraphModel& model, std::vector<std::string>&
     if (state == nullptr || state->marks.empty()) return VertexMarks{};
     std::set<std::pair<int, int>> arcs;
     if (!state->marks.arcHighlights.empty())
-        for (const GraphModel::Arc& a : model.arcs) arcs.emplace(a.from, a.to);
-    return VertexMarks(state->marks, model.vertexCount(), model.directed(),
-                       [&](int from, int to) { return arcs.count({from, to}) > 0; }, problems);
+        for (const GraphModel::Arc& a : model.arcs)
+            arcs.emplace(a.from, a.to);
+    return VertexMarks(
+        state->marks, model.vertexCount(), model.directed(),
+        [&](int from, int to) {
+            return arcs.count({from, to}) > 0;
+        },
+        problems);
 }
 
 std::vector<int> highlightedBoxes(const GraphModel& model, const VertexMarks& marks) {
@@ -56,7 +61,8 @@ int widestVertexName(const VertexMarks& marks, int vertexCount) {
     int widest = 0;
     for (int v = 0; v < vertexCount; ++v)
         if (const std::vector<std::string>* names = marks.names(v))
-            for (const std::string& n : *names) widest = std::max(widest, DsPointerMark::NameWidth(n));
+            for (const std::string& n : *names)
+                widest = std::max(widest, DsPointerMark::NameWidth(n));
     return widest;
 }
 

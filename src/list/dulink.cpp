@@ -72,8 +72,9 @@ void DuLink::GetImage() {
         }
         AddHighlight(i, curDLNode->GetNodeRect());
         srcList.add(curDLNode);
-        AddPointers(i, curDLNode->GetNodeRect(),
-                    list.end == ListModel::End::Loop && i == list.loopTo ? LoopMarkWidth(list.loopTo + 1) : 0);
+        AddPointers(
+            i, curDLNode->GetNodeRect(),
+            list.end == ListModel::End::Loop && i == list.loopTo ? LoopMarkWidth(list.loopTo + 1) : 0);
         if (keepBoxes) boxes.push_back(curDLNode);
         ArrowBack(curDLNode, nArrStartX, nArrStartY);
         if (list.end == ListModel::End::Loop && i == list.loopTo) loopBox = curDLNode;

@@ -31,7 +31,8 @@ constexpr int kPointerLen = 12;
 void ListBase::PrepareMarks(const ListModel& list) {
     m_Marks = ResolveNodeMarks(list.nodes);
     // The arrow, the names and a little air above them.
-    if (m_Marks.mostNames() > 0) m_MarkBand = kPointerLen + DsPointerMark::StackHeight(m_Marks.mostNames()) + 2;
+    if (m_Marks.mostNames() > 0)
+        m_MarkBand = kPointerLen + DsPointerMark::StackHeight(m_Marks.mostNames()) + 2;
     m_Top = PictureTop() + m_MarkBand;
 }
 

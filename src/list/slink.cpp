@@ -57,8 +57,9 @@ void SLink::GetImage() {
         }
         AddHighlight(i, box->GetNodeRect());
         srcList.add(box);
-        AddPointers(i, box->GetNodeRect(),
-                    list.end == ListModel::End::Loop && i == list.loopTo ? LoopMarkWidth(list.loopTo + 1) : 0);
+        AddPointers(
+            i, box->GetNodeRect(),
+            list.end == ListModel::End::Loop && i == list.loopTo ? LoopMarkWidth(list.loopTo + 1) : 0);
         ArrowPos(box, nArrStartX, nArrStartY);
         if (list.end == ListModel::End::Loop && i == list.loopTo) loopBox = box;
     }

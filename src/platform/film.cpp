@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "dsview/printable.h"
-#include "platform/film_page.h"
 #include "platform/filewriter.h"
+#include "platform/film_page.h"
 #include "platform/message.h"
 #include "platform/png_io.h"
 
@@ -92,7 +92,9 @@ void addFrame(FilmFrame frame) {
 
 }  // namespace
 
-bool Film::requested() { return !film().path.empty(); }
+bool Film::requested() {
+    return !film().path.empty();
+}
 
 void Film::reset(const std::string& path) {
     FilmState& s = film();
@@ -100,13 +102,15 @@ void Film::reset(const std::string& path) {
     s.path = path;
 }
 
-void Film::addPicture(const FilmView& view, const unsigned char* indices, int width, int height, int bkColor) {
+void Film::addPicture(const FilmView& view, const unsigned char* indices, int width, int height,
+                      int bkColor) {
     if (requested()) addFrame(makeFrame(view, indices, width, height, bkColor));
 }
 
 void Film::addScreen(const FilmView& view, const Framebuffer& screen, const std::string& note) {
     if (!requested()) return;
-    FilmFrame frame = makeFrame(view, screen.pixels, Framebuffer::kWidth, Framebuffer::kHeight, screen.bkColor);
+    FilmFrame frame =
+        makeFrame(view, screen.pixels, Framebuffer::kWidth, Framebuffer::kHeight, screen.bkColor);
     frame.note = note;
     addFrame(std::move(frame));
 }
@@ -130,7 +134,9 @@ void Film::callEnded() {
     s.last = FilmFrame{};
 }
 
-int Film::frameCount() { return static_cast<int>(film().frames.size()); }
+int Film::frameCount() {
+    return static_cast<int>(film().frames.size());
+}
 
 }  // namespace platform
 }  // namespace dsview

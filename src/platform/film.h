@@ -15,7 +15,7 @@ namespace platform {
 
 // What a view tells the film about itself.
 struct FilmView {
-    std::string kind;                 // "singly linked list", "binary tree", ...
+    std::string kind;  // "singly linked list", "binary tree", ...
     std::string caption;
     std::vector<std::string> legend;  // the legend lines of its marks
 };
@@ -29,7 +29,8 @@ public:
 
     // A frame of the view shown now, holding its whole picture: width x
     // height colour indices, index 0 shown as bkColor.
-    static void addPicture(const FilmView& view, const unsigned char* indices, int width, int height, int bkColor);
+    static void addPicture(const FilmView& view, const unsigned char* indices, int width, int height,
+                           int bkColor);
     // A frame holding the screen as it stands, with a note saying why.
     static void addScreen(const FilmView& view, const Framebuffer& screen, const std::string& note);
 

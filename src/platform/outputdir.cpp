@@ -6,8 +6,8 @@
 
 #include "dsview/printable.h"
 #include "platform/dirlock.h"
-#include "platform/platform_state.h"
 #include "platform/message.h"
+#include "platform/platform_state.h"
 
 namespace dsview {
 namespace platform {

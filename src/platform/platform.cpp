@@ -1,11 +1,12 @@
 #include "dsview/platform/platform.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <sys/stat.h>
 #include <vector>
 
 #include "dsview/platform/guard.h"
@@ -103,8 +104,9 @@ void writeSnapshot() {
 // entered, unless the pictures are kept anyway.
 void headlessNotice(const Options& options) {
     if (!options.snapshotDir.empty() || !options.exportDir.empty() || !options.filmPath.empty()) return;
-    messageText("dsview: no display, so running headless: nothing is shown; set DSVIEW_SNAPSHOTS=<directory> "
-                "to keep the pictures as PNG files\n");
+    messageText(
+        "dsview: no display, so running headless: nothing is shown; set DSVIEW_SNAPSHOTS=<directory> "
+        "to keep the pictures as PNG files\n");
 }
 
 std::unique_ptr<Backend> makeBackend(const Options& options) {
@@ -258,7 +260,9 @@ void setWindowTitle(const char* title) {
     });
 }
 
-const std::string& windowTitle() { return state().title; }
+const std::string& windowTitle() {
+    return state().title;
+}
 
 DisplayCall::DisplayCall() { ++state().displayDepth; }
 

@@ -135,8 +135,10 @@ bool writeIndexedPng(FileWriter& out, const unsigned char* indices, int width, i
         case Encoded::Failed:
             break;
     }
-    if (out.failed()) error = out.failureText();
-    else error = out.path() + ": cannot encode PNG" + (reason.empty() ? "" : " (" + reason + ")");
+    if (out.failed())
+        error = out.failureText();
+    else
+        error = out.path() + ": cannot encode PNG" + (reason.empty() ? "" : " (" + reason + ")");
     return false;
 }
 

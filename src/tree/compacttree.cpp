@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "dsview/draw/dsline.h"
-#include "dsview/tree/treemarks.h"
 #include "dsview/draw/dsnrect.h"
 #include "dsview/draw/dspointermark.h"
 #include "dsview/draw/dstext.h"
 #include "dsview/tree/dsbtnode.h"
 #include "dsview/tree/tidylayout.h"
+#include "dsview/tree/treemarks.h"
 #include "dsview/view/callstate.h"
 #include "dsview/view/dsconfig.h"
 
@@ -49,7 +49,8 @@ CompactTree::CompactTree(const TreeModel& model, bool layoutKey) : m_LayoutKey(l
     for (const NodeMarks::Entry& e : marks.entries()) {
         if (e.names.empty()) continue;
         int widest = 0;
-        for (const std::string& name : e.names) widest = std::max(widest, DsPointerMark::NameWidth(name));
+        for (const std::string& name : e.names)
+            widest = std::max(widest, DsPointerMark::NameWidth(name));
         widths[e.node] += 2 * (kTreeMarkSide + widest / 2 + 2);
     }
     const TidyLayout layout = layOutTidy(model, widths, kGap);
@@ -60,8 +61,10 @@ CompactTree::CompactTree(const TreeModel& model, bool layoutKey) : m_LayoutKey(l
         parent.assign(n, -1);
         for (std::size_t v = 0; v < n; ++v) {
             if (model.binary) {
-                if (model.first[v] >= 0) parent[static_cast<std::size_t>(model.first[v])] = static_cast<int>(v);
-                if (model.second[v] >= 0) parent[static_cast<std::size_t>(model.second[v])] = static_cast<int>(v);
+                if (model.first[v] >= 0)
+                    parent[static_cast<std::size_t>(model.first[v])] = static_cast<int>(v);
+                if (model.second[v] >= 0)
+                    parent[static_cast<std::size_t>(model.second[v])] = static_cast<int>(v);
             } else {
                 for (int c = model.first[v]; c >= 0; c = model.second[static_cast<std::size_t>(c)])
                     parent[static_cast<std::size_t>(c)] = static_cast<int>(v);
@@ -121,7 +124,8 @@ CompactTree::CompactTree(const TreeModel& model, bool layoutKey) : m_LayoutKey(l
         if (mark != nullptr && !mark->names.empty()) {
             MarkSide side = MarkSide::Above;
             if (parent[i] >= 0)
-                side = layout.x[i] < layout.x[static_cast<std::size_t>(parent[i])] ? MarkSide::Left : MarkSide::Right;
+                side = layout.x[i] < layout.x[static_cast<std::size_t>(parent[i])] ? MarkSide::Left
+                                                                                   : MarkSide::Right;
             Point tail, tip;
             treeMarkArrow(box->GetRect().GetBounds(), side, tail, tip);
             AddPointersOf(mark, tail, tip);

@@ -239,8 +239,8 @@ void DsBiTree::addSrcList(DsBTNode* pBTNode) {
             if (mark != nullptr && !mark->names.empty()) {
                 // Away from the parent: a left child's marks from its left.
                 const MarkSide side = node->getParent() == nullptr ? MarkSide::Above
-                                      : node->getLOrRChild() == 0   ? MarkSide::Left
-                                                                     : MarkSide::Right;
+                                      : node->getLOrRChild() == 0  ? MarkSide::Left
+                                                                   : MarkSide::Right;
                 Point tail, tip;
                 treeMarkArrow(box, side, tail, tip);
                 AddPointersOf(mark, tail, tip);

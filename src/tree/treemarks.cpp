@@ -4,7 +4,9 @@
 
 namespace dsview {
 
-int treeMarkBand(int count) { return count > 0 ? kTreeMarkRise + DsPointerMark::StackHeight(count) + 2 : 0; }
+int treeMarkBand(int count) {
+    return count > 0 ? kTreeMarkRise + DsPointerMark::StackHeight(count) + 2 : 0;
+}
 
 void treeMarkArrow(const Rect& box, MarkSide side, Point& tail, Point& tip) {
     switch (side) {

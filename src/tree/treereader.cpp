@@ -9,9 +9,10 @@
 namespace dsview {
 
 void reportTreeLinkLeftOut(const char* what, const char* from, const char* to) {
-    platform::message("dsview: the %s of node '%s' is node '%s' again, reached before (a cycle or a shared subtree); "
-                      "that link is left out\n",
-                      what, printable(from).c_str(), printable(to).c_str());
+    platform::message(
+        "dsview: the %s of node '%s' is node '%s' again, reached before (a cycle or a shared subtree); "
+        "that link is left out\n",
+        what, printable(from).c_str(), printable(to).c_str());
 }
 
 void readBiTree(const BiTNode* root, TreeModel& model) { readBinaryTree(root, model); }

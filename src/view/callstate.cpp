@@ -21,7 +21,8 @@ void beginDisplayCall(CallState& state) {
     const std::string title = platform::windowTitle();
     const std::string prefix = "dsview - ";
     state.kind = title.compare(0, prefix.size(), prefix) == 0 ? title.substr(prefix.size()) : std::string();
-    if (!state.marks.caption.empty()) platform::setWindowTitle((title + " - " + oneLine(state.marks.caption)).c_str());
+    if (!state.marks.caption.empty())
+        platform::setWindowTitle((title + " - " + oneLine(state.marks.caption)).c_str());
 }
 
 }  // namespace dsview

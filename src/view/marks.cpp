@@ -14,7 +14,9 @@ namespace {
 
 Marks g_pending;
 
-std::string nameOf(const char* name) { return name ? std::string(name) : std::string("?"); }
+std::string nameOf(const char* name) {
+    return name ? std::string(name) : std::string("?");
+}
 
 template <typename List, typename Same>
 void replaceOrAdd(List& list, typename List::value_type item, Same same) {
@@ -26,7 +28,9 @@ void replaceOrAdd(List& list, typename List::value_type item, Same same) {
     list.push_back(std::move(item));
 }
 
-std::string quoted(const std::string& name) { return "\"" + printable(name) + "\""; }
+std::string quoted(const std::string& name) {
+    return "\"" + printable(name) + "\"";
+}
 
 // The vertex marks of a call that shows no graph.
 void vertexMarksWithoutGraph(const Marks& marks, std::vector<std::string>& problems) {
@@ -61,12 +65,14 @@ void Marks::setPointer(const char* name, const void* node) {
 }
 
 void Marks::setHighlight(const void* node, int colour) {
-    replaceOrAdd(highlights, NodeHighlight{node, colour}, [&](const NodeHighlight& h) { return h.node == node; });
+    replaceOrAdd(highlights, NodeHighlight{node, colour},
+                 [&](const NodeHighlight& h) { return h.node == node; });
 }
 
 void Marks::setVertexPointer(const char* name, int vertex) {
     std::string n = nameOf(name);
-    replaceOrAdd(vertexPointers, VertexPointer{n, vertex}, [&](const VertexPointer& p) { return p.name == n; });
+    replaceOrAdd(vertexPointers, VertexPointer{n, vertex},
+                 [&](const VertexPointer& p) { return p.name == n; });
 }
 
 void Marks::setVertexHighlight(int vertex, int colour) {
@@ -81,7 +87,9 @@ void Marks::setArcHighlight(int from, int to, int colour) {
                  [&](const ArcHighlight& a) { return a.from == from && a.to == to; });
 }
 
-Marks& pendingMarks() { return g_pending; }
+Marks& pendingMarks() {
+    return g_pending;
+}
 
 std::string oneLine(const std::string& text) {
     std::string out = text;
@@ -142,14 +150,16 @@ NodeMarks::NodeMarks(const Marks& marks, const std::vector<const void*>& nodes,
         const long long i = at[h.node];
         if (i < 0) {
             char line[160];
-            std::snprintf(line, sizeof line, "dsview: highlight(%p): that node is not in this structure; nothing is highlighted",
+            std::snprintf(line, sizeof line,
+                          "dsview: highlight(%p): that node is not in this structure; nothing is highlighted",
                           h.node);
             problems.push_back(line);
             continue;
         }
         entryOf(static_cast<std::size_t>(i)).colour = h.colour;
     }
-    std::sort(m_Entries.begin(), m_Entries.end(), [](const Entry& a, const Entry& b) { return a.node < b.node; });
+    std::sort(m_Entries.begin(), m_Entries.end(),
+              [](const Entry& a, const Entry& b) { return a.node < b.node; });
     for (const Entry& e : m_Entries)
         m_MostNames = std::max(m_MostNames, static_cast<int>(e.names.size()));
 }
@@ -170,8 +180,9 @@ VertexMarks::VertexMarks(const Marks& marks, int vertexCount, bool directed,
     for (const auto& p : marks.pointers)
         m_Legend.push_back(p.node ? p.name + " -> (not in this structure)" : p.name + " = NULL");
     if (!marks.highlights.empty())
-        problems.push_back("dsview: highlight(...) marks list and tree nodes; this display call shows a graph "
-                           "(highlightVertex and highlightArc mark its vertices and arcs)");
+        problems.push_back(
+            "dsview: highlight(...) marks list and tree nodes; this display call shows a graph "
+            "(highlightVertex and highlightArc mark its vertices and arcs)");
 
     for (const auto& p : marks.vertexPointers) {
         if (!inRange(p.vertex)) {
@@ -181,7 +192,8 @@ VertexMarks::VertexMarks(const Marks& marks, int vertexCount, bool directed,
                                vertexRange(vertexCount) + ")");
             continue;
         }
-        auto it = std::find_if(m_Names.begin(), m_Names.end(), [&](const Named& n) { return n.vertex == p.vertex; });
+        auto it = std::find_if(m_Names.begin(), m_Names.end(),
+                               [&](const Named& n) { return n.vertex == p.vertex; });
         if (it == m_Names.end()) {
             m_Names.push_back(Named{p.vertex, {}});
             it = m_Names.end() - 1;
@@ -190,14 +202,16 @@ VertexMarks::VertexMarks(const Marks& marks, int vertexCount, bool directed,
     }
     for (const auto& h : marks.vertexHighlights) {
         if (!inRange(h.vertex)) {
-            problems.push_back("dsview: highlightVertex(" + std::to_string(h.vertex) + "): the graph has no vertex " +
-                               std::to_string(h.vertex) + " (" + vertexRange(vertexCount) + ")");
+            problems.push_back("dsview: highlightVertex(" + std::to_string(h.vertex) +
+                               "): the graph has no vertex " + std::to_string(h.vertex) + " (" +
+                               vertexRange(vertexCount) + ")");
             continue;
         }
         m_VertexColours.push_back(Coloured{h.vertex, 0, h.colour});
     }
     for (const auto& a : marks.arcHighlights) {
-        const std::string call = "dsview: highlightArc(" + std::to_string(a.from) + ", " + std::to_string(a.to) + "): ";
+        const std::string call =
+            "dsview: highlightArc(" + std::to_string(a.from) + ", " + std::to_string(a.to) + "): ";
         if (!inRange(a.from) || !inRange(a.to)) {
             const int bad = inRange(a.from) ? a.to : a.from;
             problems.push_back(call + "the graph has no vertex " + std::to_string(bad) + " (" +
@@ -254,12 +268,26 @@ int VertexMarks::arcColour(int from, int to) const {
     return it != m_Arcs.end() && it->from == from && it->to == to ? it->colour : -1;
 }
 
-void caption(std::string text) { pendingMarks().caption = std::move(text); }
-void point(const char* name, const void* node) { pendingMarks().setPointer(name, node); }
-void highlight(const void* node, int colour) { pendingMarks().setHighlight(node, colour); }
-void pointVertex(const char* name, int v) { pendingMarks().setVertexPointer(name, v); }
-void highlightVertex(int v, int colour) { pendingMarks().setVertexHighlight(v, colour); }
-void highlightArc(int from, int to, int colour) { pendingMarks().setArcHighlight(from, to, colour); }
-void clearMarks() { pendingMarks() = Marks{}; }
+void caption(std::string text) {
+    pendingMarks().caption = std::move(text);
+}
+void point(const char* name, const void* node) {
+    pendingMarks().setPointer(name, node);
+}
+void highlight(const void* node, int colour) {
+    pendingMarks().setHighlight(node, colour);
+}
+void pointVertex(const char* name, int v) {
+    pendingMarks().setVertexPointer(name, v);
+}
+void highlightVertex(int v, int colour) {
+    pendingMarks().setVertexHighlight(v, colour);
+}
+void highlightArc(int from, int to, int colour) {
+    pendingMarks().setArcHighlight(from, to, colour);
+}
+void clearMarks() {
+    pendingMarks() = Marks{};
+}
 
 }  // namespace dsview

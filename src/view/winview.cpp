@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <new>
 
-#include "dsview/platform/graphics.h"
-#include "dsview/platform/keyboard.h"
-#include "dsview/platform/viewexport.h"
 #include "dsview/draw/dsbar.h"
 #include "dsview/draw/dspointermark.h"
 #include "dsview/draw/dstext.h"
+#include "dsview/platform/graphics.h"
+#include "dsview/platform/keyboard.h"
+#include "dsview/platform/viewexport.h"
 #include "dsview/view/callstate.h"
 #include "dsview/view/helppanel.h"
 #include "platform/film.h"
@@ -138,10 +138,11 @@ void WinView::FilmView(bool screenShown) {
     if (width > platform::ViewExport::kMaxSide || height > platform::ViewExport::kMaxSide ||
         width * height > platform::ViewExport::kMaxPixels) {
         char note[200];
-        std::snprintf(note, sizeof note,
-                      "The whole picture is %lld x %lld pixels, too large to keep (at most %lld a side and %lld "
-                      "in all): this frame holds its first screen.",
-                      width, height, platform::ViewExport::kMaxSide, platform::ViewExport::kMaxPixels);
+        std::snprintf(
+            note, sizeof note,
+            "The whole picture is %lld x %lld pixels, too large to keep (at most %lld a side and %lld "
+            "in all): this frame holds its first screen.",
+            width, height, platform::ViewExport::kMaxSide, platform::ViewExport::kMaxPixels);
         m_FilmNote = note;
         return;
     }
@@ -159,7 +160,8 @@ void WinView::FilmView(bool screenShown) {
         Point disp{m_SrcInfo.left, m_SrcInfo.top};
         srcList.forEach(ShowSrc, &disp);
     }
-    platform::Film::addPicture(view, pixels.data(), static_cast<int>(width), static_cast<int>(height), m_BkClr);
+    platform::Film::addPicture(view, pixels.data(), static_cast<int>(width), static_cast<int>(height),
+                               m_BkClr);
 }
 
 const Marks* WinView::CallMarks() {

@@ -36,7 +36,8 @@ constexpr int kBlue = 1, kGreen = 2, kMagenta = 5, kLightGreen = 10, kYellow = 1
 // An undirected network of 4 vertices, a ring and a chord, in every form.
 struct Ring {
     MatrixGraph matrix{UDN, {{0, 5, 0, 9}, {5, 0, 7, 3}, {0, 7, 0, 2}, {9, 3, 2, 0}}};
-    ListGraph list{UDN, Chains{{{1, 5}, {3, 9}}, {{0, 5}, {2, 7}, {3, 3}}, {{1, 7}, {3, 2}}, {{0, 9}, {1, 3}, {2, 2}}}};
+    ListGraph list{
+        UDN, Chains{{{1, 5}, {3, 9}}, {{0, 5}, {2, 7}, {3, 3}}, {{1, 7}, {3, 2}}, {{0, 9}, {1, 3}, {2, 2}}}};
     OrthoGraph orthogonal{UDN, 4, {{0, 1, 5}, {1, 2, 7}, {2, 3, 2}, {3, 0, 9}, {1, 3, 3}}};
     TextbookMulti multi{UDN, 4, {{0, 1, 5}, {1, 2, 7}, {2, 3, 2}, {3, 0, 9}, {1, 3, 3}}};
 };
@@ -85,16 +86,19 @@ TEST_F(GraphMarks, PointersStandOnTheSideOfTheBoxAwayFromTheCentre) {
     Marks marks;
     // Vertex 0 at the top, then counter-clockwise: 1 left, 2 at the bottom, 3 right.
     const char* names[] = {"top", "left", "low", "right"};
-    for (int v = 0; v < 4; ++v) marks.setVertexPointer(names[v], v);
+    for (int v = 0; v < 4; ++v)
+        marks.setVertexPointer(names[v], v);
     const GraphModel model = readGraph(g.list.g);
     std::vector<Rect> boxes;
     withMarks(marks, [&] {
         CGraph view(model);
-        for (int v = 0; v < 4; ++v) boxes.push_back(boxRect(*view.VertexBox(v)));
+        for (int v = 0; v < 4; ++v)
+            boxes.push_back(boxRect(*view.VertexBox(v)));
         return 0;
     });
     const Picture shot = shown("", 1, [&] {
-        for (int v = 0; v < 4; ++v) pointVertex(names[v], v);
+        for (int v = 0; v < 4; ++v)
+            pointVertex(names[v], v);
         showGraph(g.list.g);
     });
     struct End {
@@ -120,11 +124,14 @@ TEST_F(GraphMarks, PointersStandOnTheSideOfTheBoxAwayFromTheCentre) {
     EXPECT_GT(shot.count(kMagenta, Rect{b0.left - 8, b0.top - 24, b0.right + 8, b0.top - 14}), 10);
     EXPECT_GT(shot.count(kMagenta, Rect{b2.left - 8, b2.bottom + 14, b2.right + 8, b2.bottom + 24}), 10);
     EXPECT_GT(shot.count(kMagenta, Rect{b1.left - 14 - 4 * 8, b1.top - 4, b1.left - 14, b1.bottom + 4}), 10);
-    EXPECT_GT(shot.count(kMagenta, Rect{b3.right + 14, b3.top - 4, b3.right + 14 + 5 * 8, b3.bottom + 4}), 10);
+    EXPECT_GT(shot.count(kMagenta, Rect{b3.right + 14, b3.top - 4, b3.right + 14 + 5 * 8, b3.bottom + 4}),
+              10);
 }
 
 // The point a quarter of the way along the line from a to b.
-Point quarter(Point a, Point b) { return Point{a.x + (b.x - a.x) / 4, a.y + (b.y - a.y) / 4}; }
+Point quarter(Point a, Point b) {
+    return Point{a.x + (b.x - a.x) / 4, a.y + (b.y - a.y) / 4};
+}
 
 TEST_F(GraphMarks, AHighlightedVertexIsFilledAndAHighlightedEdgeDrawnInItsColourEitherWayRound) {
     Ring g;
@@ -136,7 +143,8 @@ TEST_F(GraphMarks, AHighlightedVertexIsFilledAndAHighlightedEdgeDrawnInItsColour
     std::vector<Point> links;
     withMarks(marks, [&] {
         GraphView view(model);
-        for (int v = 0; v < 4; ++v) boxes.push_back(boxRect(*view.VertexBox(v)));
+        for (int v = 0; v < 4; ++v)
+            boxes.push_back(boxRect(*view.VertexBox(v)));
         links = view.linkPoints();
         return 0;
     });
@@ -195,7 +203,9 @@ struct Form {
     std::function<void(Ring&)> show;
 };
 
-void PrintTo(const Form& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Form& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class StorageMarks : public GraphMarks, public ::testing::WithParamInterface<Form> {};
 
@@ -220,7 +230,8 @@ TEST_P(StorageMarks, VerticesAndTheEdgesNodesOrCells) {
         if (auto* matrix = dynamic_cast<MatrixView*>(view)) {
             for (int i = 0; i < 4; ++i)
                 for (int j = 0; j < 4; ++j)
-                    holders.push_back({matrix->Cells()->CellRect(i, j), (i == 0 && j == 1) || (i == 1 && j == 0)});
+                    holders.push_back(
+                        {matrix->Cells()->CellRect(i, j), (i == 0 && j == 1) || (i == 1 && j == 0)});
         } else {
             for (std::size_t k = 0; k < model.boxes.size(); ++k) {
                 const GraphModel::Box& b = model.boxes[k];
@@ -264,15 +275,16 @@ TEST_P(StorageMarks, VerticesAndTheEdgesNodesOrCells) {
     EXPECT_EQ(filled, twice ? 2 : 1) << form.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, StorageMarks,
-    ::testing::Values(Form{"Matrix", [](Ring& g) { return readGraph(g.matrix.g); }, [](Ring& g) { showGraph(g.matrix.g); }},
-                      Form{"AdjacencyList", [](Ring& g) { return readGraph(g.list.g); },
-                           [](Ring& g) { showGraph(g.list.g); }},
-                      Form{"OrthogonalList", [](Ring& g) { return readGraph(g.orthogonal.g); },
-                           [](Ring& g) { showGraph(g.orthogonal.g); }},
-                      Form{"Multilist", [](Ring& g) { return readGraph(g.multi.g); },
-                           [](Ring& g) { showGraph(g.multi.g); }}),
-    [](const ::testing::TestParamInfo<Form>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Forms, StorageMarks,
+                         ::testing::Values(Form{"Matrix", [](Ring& g) { return readGraph(g.matrix.g); },
+                                                [](Ring& g) { showGraph(g.matrix.g); }},
+                                           Form{"AdjacencyList", [](Ring& g) { return readGraph(g.list.g); },
+                                                [](Ring& g) { showGraph(g.list.g); }},
+                                           Form{"OrthogonalList",
+                                                [](Ring& g) { return readGraph(g.orthogonal.g); },
+                                                [](Ring& g) { showGraph(g.orthogonal.g); }},
+                                           Form{"Multilist", [](Ring& g) { return readGraph(g.multi.g); },
+                                                [](Ring& g) { showGraph(g.multi.g); }}),
+                         [](const ::testing::TestParamInfo<Form>& p) { return std::string(p.param.name); });
 
 }  // namespace

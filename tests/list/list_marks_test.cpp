@@ -64,7 +64,8 @@ protected:
         CallState::Scope scope(&state);
         Probe<View> view(model);
         std::vector<Rect> out;
-        for (const Box* b : boxesOf<Box>(view)) out.push_back(b->GetNodeRect().GetRect().GetBounds());
+        for (const Box* b : boxesOf<Box>(view))
+            out.push_back(b->GetNodeRect().GetRect().GetBounds());
         return out;
     }
 
@@ -75,7 +76,8 @@ protected:
 TEST_F(ListMarks, TheCaptionMovesThePictureDownAndTheHintBarStays) {
     Chain<LNode> list({1, 2, 3});
     const Picture plain = shown(list.head());
-    const Picture marked = shown(list.head(), [](const std::vector<const void*>&) { caption("after step 1"); });
+    const Picture marked =
+        shown(list.head(), [](const std::vector<const void*>&) { caption("after step 1"); });
 
     // The caption in blue from the margins' corner, where the plain picture
     // has nothing but its "H".
@@ -88,7 +90,8 @@ TEST_F(ListMarks, TheCaptionMovesThePictureDownAndTheHintBarStays) {
     ASSERT_GT(d, 8) << "the caption's line is 8 pixels high";
     EXPECT_EQ(testsupport::verticalShift(plain, marked, kGreen, top, 420, 80), d);
     for (int y = 465; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) ASSERT_EQ(marked.at(x, y), plain.at(x, y)) << "hint bar at " << x << "," << y;
+        for (int x = 0; x < 640; ++x)
+            ASSERT_EQ(marked.at(x, y), plain.at(x, y)) << "hint bar at " << x << "," << y;
 }
 
 TEST_F(ListMarks, PointersToNoBoxAreListedInALegendUnderTheCaption) {
@@ -177,7 +180,8 @@ TEST_F(ListMarks, ArrowsEndOnTheirNodesBoxesAndNamesStackInTheOrderSet) {
 TEST_F(ListMarks, ADoublyLinkedListPointsAtTheMiddleField) {
     Chain<DuLNode> list({7, 8, 9});
     const std::vector<const void*> nodes{&list.nodes[0], &list.nodes[1], &list.nodes[2]};
-    const Picture shot = shown(list.head(), [](const std::vector<const void*>& n) { point("cur", n[2]); }, nodes);
+    const Picture shot = shown(
+        list.head(), [](const std::vector<const void*>& n) { point("cur", n[2]); }, nodes);
     Marks marks;
     marks.setPointer("cur", nodes[2]);
     expectArrowsOnto<DsDLRect>(shot, fields<DuLink, DsDLRect>(list.head(), marks), {false, false, true});
@@ -186,7 +190,8 @@ TEST_F(ListMarks, ADoublyLinkedListPointsAtTheMiddleField) {
 TEST_F(ListMarks, RowsMakeRoomAboveThemForTheNames) {
     // Twenty boxes wrap into rows; node 14 starts a later row.
     std::vector<int> values;
-    for (int v = 0; v < 20; ++v) values.push_back(100 + v);
+    for (int v = 0; v < 20; ++v)
+        values.push_back(100 + v);
     Chain<LNode> list(values);
     Marks marks;
     marks.setPointer("p", &list.nodes[14]);
@@ -197,13 +202,12 @@ TEST_F(ListMarks, RowsMakeRoomAboveThemForTheNames) {
     for (std::size_t i = 0; i < 14; ++i)
         if (f[i].bottom < f[14].top) rowAbove = std::max(rowAbove, f[i].bottom);
     ASSERT_GE(rowAbove, 0) << "node 14 is not in the first row";
-    const Picture shot =
-        shown(list.head(),
-              [](const std::vector<const void*>& n) {
-                  point("p", n[0]);
-                  point("q", n[0]);
-              },
-              {&list.nodes[14]});
+    const Picture shot = shown(list.head(),
+                               [](const std::vector<const void*>& n) {
+                                   point("p", n[0]);
+                                   point("q", n[0]);
+                               },
+                               {&list.nodes[14]});
     const Rect band{f[14].left - 8, rowAbove + 1, f[14].right + 8, f[14].top};
     const int names = shot.count(kMagenta, band);
     EXPECT_GT(names, 20);
@@ -217,8 +221,8 @@ TEST_F(ListMarks, RowsMakeRoomAboveThemForTheNames) {
 TEST_F(ListMarks, AHighlightFillsTheDataFieldBehindItsText) {
     Chain<LNode> list({1, 2, 3});
     const std::vector<const void*> nodes{&list.nodes[0], &list.nodes[1], &list.nodes[2]};
-    const Picture shot =
-        shown(list.head(), [](const std::vector<const void*>& n) { highlight(n[1], kYellow); }, nodes);
+    const Picture shot = shown(
+        list.head(), [](const std::vector<const void*>& n) { highlight(n[1], kYellow); }, nodes);
     const std::vector<Rect> f = fields<SLink, DsSLRect>(list.head(), Marks{});
     for (std::size_t i = 0; i < f.size(); ++i) {
         const Rect inside{f[i].left + 1, f[i].top + 1, f[i].right - 1, f[i].bottom - 1};
@@ -265,7 +269,8 @@ TEST_F(ListMarks, MarksLastOneCallAndSurviveTheDialog) {
     const std::string line = "that node is not in this structure; nothing is highlighted\n";
     const std::size_t at = err.find(line);
     ASSERT_NE(at, std::string::npos) << err;
-    EXPECT_EQ(err.find(line, at + 1), std::string::npos) << "said once, not again for the rebuilt view:\n" << err;
+    EXPECT_EQ(err.find(line, at + 1), std::string::npos) << "said once, not again for the rebuilt view:\n"
+                                                         << err;
 }
 
 TEST_F(ListMarks, ExportedPicturesShowTheMarks) {
@@ -282,7 +287,8 @@ TEST_F(ListMarks, ExportedPicturesShowTheMarks) {
     // The picture is the screen above the hint bar, marks and caption too.
     ASSERT_EQ(picture.width, 640);
     for (int y = 0; y < picture.height && y < 465; ++y)
-        for (int x = 0; x < 640; ++x) ASSERT_EQ(picture.at(x, y), screen.at(x, y)) << x << "," << y;
+        for (int x = 0; x < 640; ++x)
+            ASSERT_EQ(picture.at(x, y), screen.at(x, y)) << x << "," << y;
     EXPECT_GT(picture.count(kMagenta), 0);
     EXPECT_GT(picture.count(kYellow), 0);
 }

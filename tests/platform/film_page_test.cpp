@@ -1,12 +1,12 @@
 // The page of a film: its pictures in base64, its texts safe inside the
 // page's data (nothing a caption or a message holds can end the data or
 // the page early, and bytes that are not UTF-8 become U+FFFD).
+#include "platform/film_page.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/film_page.h"
 
 using namespace dsview::platform;
 
@@ -14,8 +14,14 @@ namespace {
 
 TEST(FilmPage, Base64OfTheStandardVectors) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {std::string("\xff\xfe\x00", 3), "//4A"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {std::string("\xff\xfe\x00", 3), "//4A"},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(base64(reinterpret_cast<const unsigned char*>(in.data()), in.size()), out) << out;
@@ -35,7 +41,8 @@ TEST(FilmPage, TextsAreEscapedForTheData) {
         {"cut short \xe4\xb8", "cut short \\ufffd\\ufffd"},
         {std::string("nul \0 inside", 12), "nul \\u0000 inside"},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(jsonText(in), out) << out;
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(jsonText(in), out) << out;
 }
 
 TEST(FilmPage, TheDataHoldsNoAngleBracketWhateverTheFramesSay) {
@@ -58,7 +65,8 @@ TEST(FilmPage, TheDataHoldsNoAngleBracketWhateverTheFramesSay) {
     const std::string data = page.substr(from + open.size(), to - from - open.size());
     EXPECT_EQ(data.find('<'), std::string::npos) << data;
     EXPECT_EQ(data.front(), '\n');
-    EXPECT_NE(data.find("[{\"kind\":\"singly linked list\",\"caption\":\"\\u003c/script>"), std::string::npos);
+    EXPECT_NE(data.find("[{\"kind\":\"singly linked list\",\"caption\":\"\\u003c/script>"),
+              std::string::npos);
     EXPECT_NE(data.find("\"legend\":[\"p = NULL\",\"q -> (not in this structure)\"]"), std::string::npos);
     EXPECT_NE(data.find("},\n{\"kind\""), std::string::npos) << "two frames";
     // The page is the head, the frames and the tail, as a writer in pieces makes it.

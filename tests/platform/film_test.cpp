@@ -3,9 +3,8 @@
 // caption, legend and what the library said during its call; the page is
 // there after every frame, and a picture too large to keep becomes its
 // first screen with a note. DSVIEW_NOWAIT reads every key as Esc.
-#include <gtest/gtest.h>
-
 #include <dirent.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
@@ -69,10 +68,14 @@ std::string field(const std::string& frame, const std::string& name) {
             continue;
         }
         const char e = frame[++i];
-        if (e == 'n') out += '\n';
-        else if (e == 't') out += '\t';
-        else if (e == 'u') out += static_cast<char>(std::stoi(frame.substr(i + 1, 4), nullptr, 16)), i += 4;
-        else out += e;
+        if (e == 'n')
+            out += '\n';
+        else if (e == 't')
+            out += '\t';
+        else if (e == 'u')
+            out += static_cast<char>(std::stoi(frame.substr(i + 1, 4), nullptr, 16)), i += 4;
+        else
+            out += e;
     }
     return out;
 }
@@ -166,8 +169,8 @@ TEST_F(FilmTest, EveryViewIsAFrameWithItsPictureKindCaptionAndLegend) {
         EXPECT_EQ(inPage.width, exported.width);
         EXPECT_EQ(inPage.height, exported.height);
         EXPECT_EQ(inPage.index, exported.index);
-        EXPECT_NE(frames[k].find("\"width\":" + std::to_string(exported.width) + ",\"height\":" +
-                                 std::to_string(exported.height)),
+        EXPECT_NE(frames[k].find("\"width\":" + std::to_string(exported.width) +
+                                 ",\"height\":" + std::to_string(exported.height)),
                   std::string::npos);
     }
     EXPECT_GT(pictureOf(frames[0], dir, 9).count(5), 0) << "the mark is in the picture";
@@ -259,9 +262,10 @@ TEST_F(FilmTest, AHundredFramesOfTenNodeListsInWellUnderASecond) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::string page = readFile(film);
     ASSERT_EQ(framesOf(page).size(), 100u);
-    std::printf("[ film     ] 100 display calls with the page written after each: %.3f s; page %zu bytes, "
-                "%.1f KiB a frame\n",
-                seconds, page.size(), page.size() / 100.0 / 1024.0);
+    std::printf(
+        "[ film     ] 100 display calls with the page written after each: %.3f s; page %zu bytes, "
+        "%.1f KiB a frame\n",
+        seconds, page.size(), page.size() / 100.0 / 1024.0);
     EXPECT_LT(seconds, testsupport::timeBudget(0.5));
 }
 

@@ -23,7 +23,8 @@ struct Picture {
         p.width = image.width;
         p.height = image.height;
         p.index.reserve(image.pixels.size());
-        for (const platform::Rgb& c : image.pixels) p.index.push_back(paletteIndexOf(c));
+        for (const platform::Rgb& c : image.pixels)
+            p.index.push_back(paletteIndexOf(c));
         return p;
     }
 
@@ -53,7 +54,8 @@ struct Picture {
 // The smallest d from 0 to maxShift for which every pixel of colour that
 // plain has in rows from..to stands d rows lower in shifted, and shifted
 // has no pixel of colour in those rows that plain lacks; -1 when none.
-inline int verticalShift(const Picture& plain, const Picture& shifted, int colour, int from, int to, int maxShift) {
+inline int verticalShift(const Picture& plain, const Picture& shifted, int colour, int from, int to,
+                         int maxShift) {
     for (int d = 0; d <= maxShift; ++d) {
         bool same = true;
         for (int y = from; y <= to && same; ++y)

@@ -2,7 +2,6 @@
 // program is killed (SIGKILL: no exit handlers, nothing flushed): what
 // DSVIEW_FILM wrote by then must hold all three frames.
 #include <dsview/dsview.h>
-
 #include <signal.h>
 
 #include <string>

@@ -2,6 +2,8 @@
 // calls of <dsview/show.h>, handed over once, and resolved against what a
 // view shows (node addresses, a vertex range and arcs), with what they name
 // outside it in the legend or in lines for standard error.
+#include "dsview/view/marks.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "dsview/show.h"
-#include "dsview/view/marks.h"
 
 using namespace dsview;
 
@@ -90,12 +91,14 @@ TEST(NodeMarks, HighlightsOfNoNodeShownAndVertexMarksAreProblems) {
     const NodeMarks marks(m, {&n0}, problems);
     EXPECT_TRUE(marks.empty());
     ASSERT_EQ(problems.size(), 3u);
-    EXPECT_NE(problems[0].find("pointVertex(\"v\", 1) and 1 more vertex marks: this display call shows no graph"),
-              std::string::npos)
+    EXPECT_NE(
+        problems[0].find("pointVertex(\"v\", 1) and 1 more vertex marks: this display call shows no graph"),
+        std::string::npos)
         << problems[0];
     EXPECT_NE(problems[1].find("that node is not in this structure"), std::string::npos) << problems[1];
     EXPECT_NE(problems[2].find("highlight(NULL)"), std::string::npos) << problems[2];
-    for (const std::string& line : problems) EXPECT_EQ(line.rfind("dsview: ", 0), 0u) << line;
+    for (const std::string& line : problems)
+        EXPECT_EQ(line.rfind("dsview: ", 0), 0u) << line;
 }
 
 // A graph of four vertices with the arcs 0 -> 1 and 2 -> 3.
@@ -143,7 +146,8 @@ TEST(VertexMarks, WhatTheGraphLacksIsSaidAndLeftOut) {
         {"an edge the graph lacks", [](Marks& m) { m.setArcHighlight(1, 2, 12); },
          "dsview: highlightArc(1, 2): the graph has no edge 1 - 2"},
         {"a node highlight", [](Marks& m) { m.setHighlight(&m, 12); },
-         "dsview: highlight(...) marks list and tree nodes; this display call shows a graph (highlightVertex and "
+         "dsview: highlight(...) marks list and tree nodes; this display call shows a graph (highlightVertex "
+         "and "
          "highlightArc mark its vertices and arcs)"},
     };
     for (const Case& c : cases) {
@@ -175,12 +179,14 @@ TEST(VertexMarks, PointersStackAndThoseOutOfRangeOrOntoNodesGoInTheLegend) {
     EXPECT_EQ(marks.vertexColour(0), 14);
     EXPECT_EQ(marks.vertexColour(3), -1);
     EXPECT_EQ(marks.legend(), (std::vector<std::string>{"p -> (not in this structure)", "q = NULL",
-                                                         "w = 9 (no such vertex)"}));
+                                                        "w = 9 (no such vertex)"}));
     EXPECT_EQ(problems.size(), 1u) << "the vertex out of range is said too";
 }
 
 TEST(OneLine, ControlCharactersBecomeSpaces) {
-    EXPECT_EQ(oneLine("a\nb\tc\x7f" "d"), "a b c d");
+    EXPECT_EQ(oneLine("a\nb\tc\x7f"
+                      "d"),
+              "a b c d");
     EXPECT_EQ(oneLine("caf\xc3\xa9"), "caf\xc3\xa9") << "other bytes stay";
 }
 

@@ -109,8 +109,8 @@ public:
     // marked by either order. hasArc tells which arcs the graph has; a
     // highlighted arc it lacks, like a vertex out of range, gets a line in
     // problems, and a pointer to a vertex out of range a legend line.
-    VertexMarks(const Marks& marks, int vertexCount, bool directed, const std::function<bool(int, int)>& hasArc,
-                std::vector<std::string>& problems);
+    VertexMarks(const Marks& marks, int vertexCount, bool directed,
+                const std::function<bool(int, int)>& hasArc, std::vector<std::string>& problems);
 
     bool empty() const { return m_Names.empty() && m_VertexColours.empty() && m_Arcs.empty(); }
     // The pointers onto vertex v, in the order set.
@@ -134,9 +134,9 @@ private:
         int colour;
     };
     bool m_Directed = true;
-    std::vector<Named> m_Names;              // ascending by vertex
-    std::vector<Coloured> m_VertexColours;   // ascending by vertex (to unused)
-    std::vector<Coloured> m_Arcs;            // ascending by (from, to); undirected: from <= to
+    std::vector<Named> m_Names;             // ascending by vertex
+    std::vector<Coloured> m_VertexColours;  // ascending by vertex (to unused)
+    std::vector<Coloured> m_Arcs;           // ascending by (from, to); undirected: from <= to
     std::vector<std::string> m_Legend;
     int m_MostNames = 0;
 };

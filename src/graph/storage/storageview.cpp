@@ -7,9 +7,9 @@
 
 #include "dsview/draw/dsarrow.h"
 #include "dsview/draw/dsbar.h"
-#include "dsview/graph/graphmarks.h"
 #include "dsview/draw/dspolyarrow.h"
 #include "dsview/draw/dstext.h"
+#include "dsview/graph/graphmarks.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/view/callstate.h"
 #include "dsview/view/dsconfig.h"
@@ -56,7 +56,8 @@ StorageView::StorageView(const GraphModel& model)
     SayMarkProblems(problems);
     AddCaption(m_Marks.legend());
     m_RowsTop = PictureTop();
-    if (m_Marks.mostNames() > 0) m_MarkLeft = kVertexMarkLen + widestVertexName(m_Marks, model.vertexCount()) + 4;
+    if (m_Marks.mostNames() > 0)
+        m_MarkLeft = kVertexMarkLen + widestVertexName(m_Marks, model.vertexCount()) + 4;
     m_BoxColours = highlightedBoxes(model, m_Marks);
 }
 
@@ -219,7 +220,8 @@ DsFieldBox* StorageView::AddBox(std::unique_ptr<DsFieldBox> box, int storageBox,
     }
     if (storageBox >= 0 && static_cast<std::size_t>(storageBox) < m_BoxColours.size() &&
         m_BoxColours[static_cast<std::size_t>(storageBox)] >= 0)
-        srcList.add(new DsBar(r.left, r.top, r.right, r.bottom, m_BoxColours[static_cast<std::size_t>(storageBox)]));
+        srcList.add(
+            new DsBar(r.left, r.top, r.right, r.bottom, m_BoxColours[static_cast<std::size_t>(storageBox)]));
     if (vertex >= 0 && static_cast<std::size_t>(vertex) < m_VertexBoxes.size())
         m_VertexBoxes[static_cast<std::size_t>(vertex)] = p;
     if (storageBox >= 0 && static_cast<std::size_t>(storageBox) < m_StorageBoxes.size())

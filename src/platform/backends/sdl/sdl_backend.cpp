@@ -11,11 +11,11 @@
 
 #include "dsview/printable.h"
 #include "platform/backends/sdl/x11_guard.h"
+#include "platform/message.h"
 #include "platform/mousedrag.h"
 #include "platform/screencapture.h"
 #include "platform/wheelkeys.h"
 #include "platform/window_geometry.h"
-#include "platform/message.h"
 
 namespace dsview {
 namespace platform {

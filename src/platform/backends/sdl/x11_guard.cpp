@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <string>
+
 #include "platform/message.h"
 #define DSVIEW_HAVE_XLIB 1
 #endif
