@@ -14,12 +14,12 @@
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/film.h"
 #include "platform/key_script.h"
+#include "platform/message.h"
 #include "platform/outputdir.h"
 #include "platform/platform_state.h"
 #include "platform/png_io.h"
 #ifdef DSVIEW_HAVE_SDL
 #include "platform/backends/sdl/sdl_backend.h"
-#include "platform/message.h"
 #endif
 
 namespace dsview {

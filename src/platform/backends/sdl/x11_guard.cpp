@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/message.h"
+
 #if __has_include(<X11/Xlib.h>)
 #include <X11/Xlib.h>
 #include <dlfcn.h>
@@ -10,7 +12,6 @@
 #include <atomic>
 #include <string>
 
-#include "platform/message.h"
 #define DSVIEW_HAVE_XLIB 1
 #endif
 
