@@ -134,9 +134,5 @@ void Film::callEnded() {
     s.last = FilmFrame{};
 }
 
-int Film::frameCount() {
-    return static_cast<int>(film().frames.size());
-}
-
 }  // namespace platform
 }  // namespace dsview

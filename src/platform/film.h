@@ -41,8 +41,6 @@ public:
     // The outermost display call has returned: what is said from now on
     // belongs to the next frame.
     static void callEnded();
-
-    static int frameCount();
 };
 
 }  // namespace platform

@@ -15,8 +15,6 @@ public:
     int GetMaxY() const override { return m_Bottom; }
     Rect GetBounds() const override { return Rect{m_StartX, m_StartY, m_Right, m_Bottom}; }
 
-    int GetFillClr() const { return m_FillClr; }
-
 private:
     int m_Right;
     int m_Bottom;

@@ -101,7 +101,6 @@ protected:
     // caption first and lays the structure out from PictureTop().
     void AddCaption(const std::vector<std::string>& legend);
     int PictureTop() const { return topMargin + m_HeaderHei; }
-    int HeaderHeight() const { return m_HeaderHei; }
     // The marks of the display call running now; null outside one.
     static const Marks* CallMarks();
     // Says what the marks name outside the structure, on standard error:
