@@ -1,6 +1,7 @@
 #include "platform/film.h"
 
 #include <cstring>
+#include <utility>
 
 #include "dsview/printable.h"
 #include "platform/filewriter.h"
@@ -98,8 +99,13 @@ bool Film::requested() {
 
 void Film::reset(const std::string& path) {
     FilmState& s = film();
+    // What was said before the layer was configured (a program's first
+    // display call configures it when its first view is made, after its
+    // reader has spoken) belongs to the first frame.
+    std::string pending = std::move(s.pending);
     s = FilmState{};
     s.path = path;
+    s.pending = std::move(pending);
 }
 
 void Film::addPicture(const FilmView& view, const unsigned char* indices, int width, int height,
@@ -117,7 +123,6 @@ void Film::addScreen(const FilmView& view, const Framebuffer& screen, const std:
 
 void Film::noteMessage(const std::string& text) {
     FilmState& s = film();
-    if (s.path.empty()) return;
     if (!s.lastOpen) {
         s.pending += text;
         return;
@@ -132,6 +137,8 @@ void Film::callEnded() {
     s.lastOpen = false;
     // Its picture is in the page already; only the JSON is kept.
     s.last = FilmFrame{};
+    // Without a film nothing waits for a frame.
+    if (s.path.empty()) s.pending.clear();
 }
 
 }  // namespace platform

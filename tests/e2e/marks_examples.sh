@@ -26,4 +26,11 @@ grep -q "^0 2 5 4 3 1$" "$work/dfs.out" || fail "dfs: the order: $(cat "$work/df
 [ "$(frames "$work/dfs.html")" -eq 8 ] || fail "dfs: $(frames "$work/dfs.html") frames"
 grep -q '"kind":"graph (adjacency list)","caption":"visit 4   order: 0 2 5 4"' "$work/dfs.html" ||
     fail "dfs: no frame of the visit of 4"
+# What the first display call's reader says comes before anything is
+# configured (the first view configures the layer): the first frame keeps it.
+echo 1 | DSVIEW_BACKEND=headless DSVIEW_NOWAIT=1 DSVIEW_FILM="$work/slip.html" "$DSVIEW_BIN/graphslips" \
+    >/dev/null 2>"$work/slip.err" || fail "graphslips: exit code $?"
+said=$(head -n1 "$work/slip.err")
+[ -n "$said" ] || fail "graphslips said nothing"
+grep -qF "\"messages\":\"$said\\n\"" "$work/slip.html" || fail "the first frame does not keep: $said"
 echo "marks examples: ok"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -253,20 +254,24 @@ TEST_F(FilmTest, AHundredFramesOfTenNodeListsInWellUnderASecond) {
     for (std::size_t i = 0; i < nodes.size(); ++i)
         nodes[i] = LNode{static_cast<int>(i * 7), i + 1 < nodes.size() ? &nodes[i + 1] : nullptr};
     useFilm("", true);
+    // The processor's time is asserted, the wall clock's only reported: on
+    // a busy machine the wall clock measures the other processes too.
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     for (int k = 0; k < 100; ++k) {
         caption("step " + std::to_string(k + 1));
         point("p", &nodes[static_cast<std::size_t>(k % 10)]);
         showList(nodes.data());
     }
+    const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::string page = readFile(film);
     ASSERT_EQ(framesOf(page).size(), 100u);
     std::printf(
-        "[ film     ] 100 display calls with the page written after each: %.3f s; page %zu bytes, "
-        "%.1f KiB a frame\n",
-        seconds, page.size(), page.size() / 100.0 / 1024.0);
-    EXPECT_LT(seconds, testsupport::timeBudget(0.5));
+        "[ film     ] 100 display calls with the page written after each: %.3f s (processor %.3f s); "
+        "page %zu bytes, %.1f KiB a frame\n",
+        seconds, cpu, page.size(), page.size() / 100.0 / 1024.0);
+    EXPECT_LT(cpu, testsupport::timeBudget(0.5));
 }
 
 TEST_F(FilmTest, AFilmThatCannotBeWrittenIsSaidOnceAndTheRunGoesOn) {
