@@ -56,6 +56,21 @@ Status CreateUDG(ALGraph &G) {
     return OK;
 }
 
+void DestroyGraph(ALGraph &G) {
+    if (!G.vertices) return;
+    for (int i = 0; i < G.vexnum; ++i) {
+        ArcNode *p = G.vertices[i].firstarc;
+        while (p) {
+            ArcNode *q = p->nextarc;
+            free(p);
+            p = q;
+        }
+    }
+    free(G.vertices);
+    G.vertices = NULL;
+    G.vexnum = G.arcnum = 0;
+}
+
 // The marks of the search as it stands, then the picture.
 void ShowStep(ALGraph &G, int v, const std::string &what) {
     for (int w = 0; w < G.vexnum; ++w) {
@@ -85,8 +100,11 @@ void DFS(ALGraph &G, int v) {
 int main() {
     ALGraph G;
     printf("Enter n e and the edges: ");
+    G.vertices = NULL;
+    G.vexnum = 0;
     if (CreateUDG(G) != OK) {
         printf("bad input\n");
+        DestroyGraph(G);
         return 1;
     }
     for (int v = 0; v < G.vexnum; ++v) {
@@ -98,5 +116,6 @@ int main() {
         if (!Visited[v]) DFS(G, v);
     ShowStep(G, -1, "done: the red arcs are the depth-first spanning tree");
     printf("\n%s\n", order.c_str());
+    DestroyGraph(G);
     return 0;
 }

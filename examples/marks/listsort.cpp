@@ -74,11 +74,20 @@ Status SelectSort_L(LinkList L) {
     return OK;
 }
 
+void DestroyList_L(LinkList &L) {
+    while (L) {
+        LinkList p = L->next;
+        free(L);
+        L = p;
+    }
+}
+
 int main() {
     LinkList L;
     printf("Enter integers, -1 to end: ");
     CreateList_L(L);
     SelectSort_L(L);
     printf("\n");
+    DestroyList_L(L);
     return 0;
 }
