@@ -50,5 +50,9 @@ shot graph-red-loop "s" 2 '5\n' "$bin/graphslips"
 ring="UDG 36 37\n$(seq 0 35 | tr '\n' ' ')\n$(for i in $(seq 0 35); do echo "$i $(((i + 1) % 36))"; done)\n0 18\n"
 shot graph-ring-first-screen "" 1 "$ring" "$bin/dsgraph" --matrix
 shot overview-graph "z" 2 "$ring" "$bin/dsgraph" --matrix
+# Whole pictures wider and taller than the screen: a complete tree of 127
+# nodes and the ring.
+export_view binary-tree-export "$(tree() { if [ "$1" -eq 0 ]; then printf '#'; else printf X; tree $(($1 - 1)); tree $(($1 - 1)); fi; }; tree 7)\n" "$bin/bitree"
+export_view graph-ring-export "$ring" "$bin/dsgraph" --matrix
 shot overview-list "z Down Down Down" 5 "$(seq 1 300 | tr '\n' ' ') -1\n0 0\n" "$bin/dslist"
 shot help-panel "F1" 2 '5 10 15 -1\n10 15\n' "$bin/dslist"
