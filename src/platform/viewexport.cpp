@@ -17,9 +17,10 @@ namespace platform {
 
 namespace {
 
-// Exports are written once a view: the run-length strategy is as fast as
-// level 1 and, on pictures that are mostly background, smaller
-// (bench_export compares them).
+// zlib's run-length strategy: as fast as level 1 on the pictures of
+// lists, trees and graphs (within 10 % either way), and on the mostly
+// empty ones of trees and graphs half its size, near level 6's at a
+// quarter of its time (bench_export's ExportEncode rows).
 constexpr PngCompression kExportCompression = PngCompression::RunLength;
 
 struct ExportState {
