@@ -1,8 +1,8 @@
 #include "dsview/platform/viewexport.h"
 
-#include <cerrno>
-#include <cstring>
-#include <new>
+#include <cstdio>
+#include <memory>
+#include <string>
 
 #include "dsview/platform/platform.h"
 #include "dsview/printable.h"
