@@ -1,10 +1,12 @@
 #include "platform/film.h"
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
 #include "dsview/printable.h"
 #include "platform/filewriter.h"
+#include "platform/bandedpng.h"
 #include "platform/film_page.h"
 #include "platform/message.h"
 #include "platform/png_io.h"
@@ -111,6 +113,36 @@ void Film::reset(const std::string& path) {
 void Film::addPicture(const FilmView& view, const unsigned char* indices, int width, int height,
                       int bkColor) {
     if (requested()) addFrame(makeFrame(view, indices, width, height, bkColor));
+}
+
+bool Film::addDrawnPicture(const FilmView& view, int width, int height, int bkColor, DrawBand draw,
+                           void* extra) {
+    if (!requested()) return true;
+    FilmFrame frame;
+    frame.kind = view.kind;
+    frame.caption = view.caption;
+    frame.legend = view.legend;
+    std::vector<std::uint8_t> png;
+    std::string error;
+    bool outOfMemory = false;
+    bool ok = false;
+    {
+        IndexedPngWriter writer;
+        ok = writer.begin(sinkToMemory, &png, width, height, bkColor, PngCompression::Level6, error) &&
+             writeBandedPng(writer, width, height, draw, extra, outOfMemory, error);
+        // The memory sink refuses a piece only when it cannot grow.
+        if (writer.sinkFailed()) outOfMemory = true;
+    }
+    if (!ok && outOfMemory) return false;
+    if (!ok) {
+        frame.note = "the picture could not be encoded (" + error + ")";
+    } else {
+        frame.pngBase64 = base64(png.data(), png.size());
+        frame.width = width;
+        frame.height = height;
+    }
+    addFrame(std::move(frame));
+    return true;
 }
 
 void Film::addScreen(const FilmView& view, const Framebuffer& screen, const std::string& note) {

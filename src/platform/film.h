@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dsview/platform/platform.h"
+#include "dsview/platform/viewexport.h"
 
 namespace dsview {
 namespace platform {
@@ -31,6 +32,11 @@ public:
     // height colour indices, index 0 shown as bkColor.
     static void addPicture(const FilmView& view, const unsigned char* indices, int width, int height,
                            int bkColor);
+    // The same for a picture drawn a band of rows at a time by draw (as
+    // ViewExport::write draws it), so that no canvas of the whole picture is
+    // needed. false, and no frame, when there is no memory for it.
+    static bool addDrawnPicture(const FilmView& view, int width, int height, int bkColor, DrawBand draw,
+                                void* extra);
     // A frame holding the screen as it stands, with a note saying why.
     static void addScreen(const FilmView& view, const Framebuffer& screen, const std::string& note);
 

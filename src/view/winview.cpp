@@ -113,15 +113,14 @@ void WinView::ExportView() {
     // The same drawing as on the screen, a band of rows at a time,
     // displaced so that the band's top-left corner lands at (0, 0); only
     // what meets the band is visited.
-    picture.write(
-        m_BkClr,
-        [](int top, int rows, void* extra) {
-            const WinView& view = *static_cast<const WinView*>(extra);
-            Point disp{view.m_SrcInfo.left, view.m_SrcInfo.top + top};
-            const Rect band{disp.x, disp.y, view.m_SrcInfo.right, disp.y + rows - 1};
-            view.m_Index.forEachIn(view.srcList, band, ShowSrc, &disp);
-        },
-        this);
+    picture.write(m_BkClr, DrawExportBand, this);
+}
+
+void WinView::DrawExportBand(int top, int rows, void* extra) {
+    const WinView& view = *static_cast<const WinView*>(extra);
+    Point disp{view.m_SrcInfo.left, view.m_SrcInfo.top + top};
+    const Rect band{disp.x, disp.y, view.m_SrcInfo.right, disp.y + rows - 1};
+    view.m_Index.forEachIn(view.srcList, band, ShowSrc, &disp);
 }
 
 void WinView::FilmView(bool screenShown) {
@@ -140,33 +139,20 @@ void WinView::FilmView(bool screenShown) {
     }
     const long long width = static_cast<long long>(m_SrcInfo.right) - m_SrcInfo.left + 1;
     const long long height = static_cast<long long>(m_SrcInfo.bottom) - m_SrcInfo.top + 1;
-    if (width > platform::ViewExport::kMaxSide || height > platform::ViewExport::kMaxSide ||
-        width * height > platform::ViewExport::kMaxPixels) {
-        char note[200];
-        std::snprintf(
-            note, sizeof note,
-            "The whole picture is %lld x %lld pixels, too large to keep (at most %lld a side and %lld "
-            "in all): this frame holds its first screen.",
-            width, height, platform::ViewExport::kMaxSide, platform::ViewExport::kMaxPixels);
+    if (width > platform::ViewExport::kMaxSide || height > platform::ViewExport::kMaxSide) {
+        char note[160];
+        std::snprintf(note, sizeof note,
+                      "The whole picture is %lld x %lld pixels, too large to keep (at most %lld a side): "
+                      "this frame holds its first screen.",
+                      width, height, platform::ViewExport::kMaxSide);
         m_FilmNote = note;
         return;
     }
-    std::vector<unsigned char> pixels;
-    try {
-        pixels.assign(static_cast<std::size_t>(width * height), 0);
-    } catch (const std::bad_alloc&) {
+    if (!m_Index.covers(srcList)) m_Index.build(srcList);
+    // As ExportView draws it, a band of rows at a time.
+    if (!platform::Film::addDrawnPicture(view, static_cast<int>(width), static_cast<int>(height), m_BkClr,
+                                         DrawExportBand, this))
         m_FilmNote = "There was not enough memory for the whole picture: this frame holds its first screen.";
-        return;
-    }
-    {
-        // As ExportView draws it.
-        platform::CanvasTarget into(
-            platform::Canvas{pixels.data(), static_cast<int>(width), static_cast<int>(height)});
-        Point disp{m_SrcInfo.left, m_SrcInfo.top};
-        srcList.forEach(ShowSrc, &disp);
-    }
-    platform::Film::addPicture(view, pixels.data(), static_cast<int>(width), static_cast<int>(height),
-                               m_BkClr);
 }
 
 const Marks* WinView::CallMarks() {

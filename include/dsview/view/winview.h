@@ -78,6 +78,9 @@ public:
     // as ExportView draws it, or, for a picture too large to export, the
     // screen once it is drawn (screenShown).
     void FilmView(bool screenShown);
+    // Draws rows top .. top + rows - 1 of the whole picture into the band
+    // being written (extra: the view), visiting only what meets them.
+    static void DrawExportBand(int top, int rows, void* extra);
 
     // What the header shows: the call's caption, then the legend lines.
     static constexpr int kCaptionClr = 1;  // blue
