@@ -30,13 +30,13 @@ void ListBase::AddLoopMark(int fromX, int fromY, int targetLeft, int targetTop, 
     std::snprintf(mark, sizeof mark, "#%d", targetNo);
     const int markWidth = static_cast<int>(std::strlen(mark)) * g_nTextWidth;
     if (fromX + 21 + markWidth < m_MaxX) {
-        srcList.add(new DsArrow(fromX, fromY, fromX + 20, fromY, DsConfig::lineClr));
-        srcList.add(new DsText(fromX + 21, fromY - g_nTextHei / 2, mark, 4));
+        srcList.addArrow(fromX, fromY, fromX + 20, fromY, DsConfig::lineClr);
+        srcList.addText(fromX + 21, fromY - g_nTextHei / 2, mark, 4);
     } else {
-        srcList.add(new DsArrow(fromX, fromY, fromX, fromY + 20, DsConfig::lineClr));
-        srcList.add(new DsText(fromX - g_nTextWidth / 2, fromY + 21, mark, 4));
+        srcList.addArrow(fromX, fromY, fromX, fromY + 20, DsConfig::lineClr);
+        srcList.addText(fromX - g_nTextWidth / 2, fromY + 21, mark, 4);
     }
-    srcList.add(new DsText(targetLeft, targetTop - g_nTextHei - 2, mark, 4));
+    srcList.addText(targetLeft, targetTop - g_nTextHei - 2, mark, 4);
 }
 
 }  // namespace dsview

@@ -26,59 +26,69 @@ SLink::SLink(const ListModel& model) : m_Model(&model) {
 void SLink::GetImage() {
     const ListModel& list = *m_Model;
     if (list.size() == 0) {
-        srcList.add(new DsText(20, 20, "the linklist isempty", DsConfig::textClr));
+        srcList.addText(20, 20, "the linklist isempty", DsConfig::textClr);
         return;
     }
     DrawStart();
     int nArrStartX = 0;
     int nArrStartY = 0;
-    DsSLRect* box = new DsSLRect(m_CurPosX, m_CurPosY, m_RectHei, list.labels[0], DsConfig::nodeMinLen,
-                                 DsConfig::lineClr, DsConfig::textClr);
-    srcList.add(box);
-    ArrowPos(box, nArrStartX, nArrStartY);
+    // Each box is laid out as a DsSLRect of its own and kept as a copy in
+    // the list's blocks.
+    SrcItem box;
+    {
+        const DsSLRect first(m_CurPosX, m_CurPosY, m_RectHei, list.labels[0], DsConfig::nodeMinLen,
+                             DsConfig::lineClr, DsConfig::textClr);
+        box = srcList.add(first);
+        ArrowPos(&first, nArrStartX, nArrStartY);
+    }
 
-    DsSLRect* loopBox = nullptr;
+    SrcItem loopBox;
     for (std::size_t i = 1; i < list.size(); ++i) {
-        box = new DsSLRect(nArrStartX + arrowLen, m_CurPosY, m_RectHei, list.labels[i], DsConfig::nodeMinLen,
-                           DsConfig::lineClr, DsConfig::textClr);
-        const int nNodeLen = box->GetLen();
+        DsSLRect next(nArrStartX + arrowLen, m_CurPosY, m_RectHei, list.labels[i], DsConfig::nodeMinLen,
+                      DsConfig::lineClr, DsConfig::textClr);
+        const int nNodeLen = next.GetLen();
         if (IsOverEdge(nArrStartX + nNodeLen + arrowLen)) {
             const int oldNodeX = nArrStartX + arrowLen;
             const int oldNodeY = m_CurPosY;
             NewLine(nArrStartX, nArrStartY);
-            box->ReSet(m_CurPosX - oldNodeX, m_CurPosY - oldNodeY);
+            next.ReSet(m_CurPosX - oldNodeX, m_CurPosY - oldNodeY);
         } else {
-            srcList.add(new DsArrow(nArrStartX, nArrStartY, nArrStartX + arrowLen, nArrStartY,
-                                    DsConfig::lineClr));
+            srcList.addArrow(nArrStartX, nArrStartY, nArrStartX + arrowLen, nArrStartY, DsConfig::lineClr);
             m_CurPosX = nArrStartX + arrowLen;
         }
-        srcList.add(box);
-        ArrowPos(box, nArrStartX, nArrStartY);
+        box = srcList.add(next);
+        ArrowPos(&next, nArrStartX, nArrStartY);
         if (list.end == ListModel::End::Loop && i == list.loopTo) loopBox = box;
     }
 
-    if (list.end == ListModel::End::Null)
-        srcList.add(box->SetNull());
-    else if (list.end == ListModel::End::Circular)
-        SetCircle(box);
-    else
-        AddLoopMark(box->GetLCenterX(), box->GetLCenterY(), loopBox->GetStartX(), loopBox->GetMaxY() - m_RectHei,
+    std::unique_ptr<DsSrc> keepLast;
+    const auto& last = static_cast<const DsSLRect&>(box.Object(keepLast));
+    if (list.end == ListModel::End::Null) {
+        srcList.add(*std::unique_ptr<DsText>(last.SetNull()));
+    } else if (list.end == ListModel::End::Circular) {
+        SetCircle(&last);
+    } else {
+        std::unique_ptr<DsSrc> keepLoop;
+        const SrcItem target = loopBox.Valid() ? loopBox : box;
+        const auto& to = static_cast<const DsSLRect&>(target.Object(keepLoop));
+        AddLoopMark(last.GetLCenterX(), last.GetLCenterY(), to.GetStartX(), to.GetMaxY() - m_RectHei,
                     static_cast<int>(list.loopTo + 1));
+    }
 }
 
 void SLink::DrawStart() {
-    srcList.add(new DsText(WinView::leftMargin, WinView::topMargin, "H", 1));
+    srcList.addText(WinView::leftMargin, WinView::topMargin, "H", 1);
     const int nStartX = WinView::leftMargin + g_nTextWidth / 2;
     const int nStartY = WinView::topMargin + g_nTextHei;
-    srcList.add(new DsLine(nStartX, nStartY, nStartX, nStartY + 12, DsConfig::lineClr));
-    srcList.add(new DsArrow(nStartX, nStartY + 12, m_FirstNodeX, nStartY + 12, DsConfig::lineClr));
+    srcList.addLine(nStartX, nStartY, nStartX, nStartY + 12, DsConfig::lineClr);
+    srcList.addArrow(nStartX, nStartY + 12, m_FirstNodeX, nStartY + 12, DsConfig::lineClr);
     m_CurPosX = m_FirstNodeX;
     m_CurPosY = nStartY + 12 - m_RectHei / 2;
 }
 
 int SLink::IsOverEdge(int pos) { return pos >= m_MaxX - WinView::rightMargin ? 1 : 0; }
 
-void SLink::ArrowPos(DsSLRect* slNode, int& nArrStartX, int& nArrStartY) {
+void SLink::ArrowPos(const DsSLRect* slNode, int& nArrStartX, int& nArrStartY) {
     nArrStartX = slNode->GetLCenterX();
     nArrStartY = slNode->GetLCenterY();
 }
@@ -86,24 +96,24 @@ void SLink::ArrowPos(DsSLRect* slNode, int& nArrStartX, int& nArrStartY) {
 void SLink::NewLine(int nArrStartX, int nArrStartY) {
     const int clr = DsConfig::lineClr;
     const int tempY = nArrStartY + m_RectHei / 2 + rowInterval / 2;
-    srcList.add(new DsLine(nArrStartX, nArrStartY, nArrStartX, tempY, clr));
-    srcList.add(new DsLine(nArrStartX, tempY, WinView::leftMargin, tempY, clr));
+    srcList.addLine(nArrStartX, nArrStartY, nArrStartX, tempY, clr);
+    srcList.addLine(nArrStartX, tempY, WinView::leftMargin, tempY, clr);
     const int nNewRowY = nArrStartY + m_RectHei + rowInterval;
-    srcList.add(new DsLine(WinView::leftMargin, tempY, WinView::leftMargin, nNewRowY, clr));
-    srcList.add(new DsArrow(WinView::leftMargin, nNewRowY, m_FirstNodeX, nNewRowY, clr));
+    srcList.addLine(WinView::leftMargin, tempY, WinView::leftMargin, nNewRowY, clr);
+    srcList.addArrow(WinView::leftMargin, nNewRowY, m_FirstNodeX, nNewRowY, clr);
     m_CurPosX = m_FirstNodeX;
     m_CurPosY = nNewRowY - m_RectHei / 2;
 }
 
-void SLink::SetCircle(DsSLRect* last) {
+void SLink::SetCircle(const DsSLRect* last) {
     const int lastArrX = last->GetLCenterX();
     const int lastArrY = last->GetLCenterY();
     if (lastArrX + 26 < m_MaxX) {
-        srcList.add(new DsArrow(lastArrX, lastArrY, lastArrX + 20, lastArrY, DsConfig::lineClr));
-        srcList.add(new DsText(lastArrX + 21, lastArrY - g_nTextHei / 2, "H", 4));
+        srcList.addArrow(lastArrX, lastArrY, lastArrX + 20, lastArrY, DsConfig::lineClr);
+        srcList.addText(lastArrX + 21, lastArrY - g_nTextHei / 2, "H", 4);
     } else {
-        srcList.add(new DsArrow(lastArrX, lastArrY, lastArrX, lastArrY + 20, DsConfig::lineClr));
-        srcList.add(new DsText(lastArrX - g_nTextWidth / 2, lastArrY + 21, "H", 4));
+        srcList.addArrow(lastArrX, lastArrY, lastArrX, lastArrY + 20, DsConfig::lineClr);
+        srcList.addText(lastArrX - g_nTextWidth / 2, lastArrY + 21, "H", 4);
     }
 }
 

@@ -18,23 +18,23 @@ int WinView::topMargin = 30;
 
 namespace {
 
-void ShowSrc(const PDsSrc& src, void* extra) {
+void ShowSrc(const SrcItem& src, void* extra) {
     const Point* disp = static_cast<const Point*>(extra);
-    src->Draw(disp->x, disp->y);
+    src.Draw(disp->x, disp->y);
 }
 
 // A drawable that raises the right edge is not compared with the left
 // edge; the top edge stays where it is.
-void GetMax(const PDsSrc& src, void* extra) {
+void GetMax(const SrcItem& src, void* extra) {
     Rect* srcInfo = static_cast<Rect*>(extra);
-    const int maxX = src->GetMaxX();
+    const int maxX = src.GetMaxX();
     if (maxX > srcInfo->right) {
         srcInfo->right = maxX;
     } else {
-        const int startX = src->GetStartX();
+        const int startX = src.GetStartX();
         if (startX < srcInfo->left) srcInfo->left = startX;
     }
-    const int maxY = src->GetMaxY();
+    const int maxY = src.GetMaxY();
     if (maxY > srcInfo->bottom) srcInfo->bottom = maxY;
 }
 
@@ -92,7 +92,7 @@ void WinView::ShowView() {
 }
 
 void WinView::GetSrcInfo(Rect& srcInfo) {
-    srcList.forEach(GetMax, &srcInfo);
+    srcList.forEachItem(GetMax, &srcInfo);
 }
 
 void WinView::ExportView() {
@@ -107,7 +107,7 @@ void WinView::ExportView() {
         // picture's top-left corner lands at (0, 0).
         platform::CanvasTarget into(picture.canvas());
         Point disp{m_SrcInfo.left, m_SrcInfo.top};
-        srcList.forEach(ShowSrc, &disp);
+        srcList.forEachItem(ShowSrc, &disp);
     }
     picture.write(m_BkClr);
 }

@@ -28,13 +28,13 @@ protected:
     void DrawStart() override;
     int IsOverEdge(int pos) override;
 
-    void ArrowBack(DsDLRect* dlNode, int& nArrStartX, int& nArrStartY);
-    void ArrowFore(DsDLRect* dlNode, int& nArrStartX, int& nArrStartY);
-    void NewLine(DsDLRect* lastDLNode);
+    void ArrowBack(const DsDLRect* dlNode, int& nArrStartX, int& nArrStartY);
+    void ArrowFore(const DsDLRect* dlNode, int& nArrStartX, int& nArrStartY);
+    void NewLine(const DsDLRect* lastDLNode);
     // backToLast: the first node's prior is the last node, and gets its "T".
-    void SetCircle(DsDLRect* first, DsDLRect* last, bool backToLast = true);
+    void SetCircle(const DsDLRect* first, const DsDLRect* last, bool backToLast = true);
     // The red marks of the wrong back links; boxes[i] is node i's box.
-    void DrawBadBacks(const std::vector<DsDLRect*>& boxes);
+    void DrawBadBacks(const std::vector<SrcItem>& boxes);
 
 private:
     // Only while the view is built.
