@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "dsview/dsview.h"
 #include "dsview/list/dulink.h"
 #include "dsview/list/listreader.h"
 #include "dsview/list/slink.h"
@@ -150,8 +151,46 @@ void BM_ShowListListNode(benchmark::State& state) {
     readAndBuild(state, leetcode(n).data(), n);
 }
 
+// The whole display call as a learner's program makes it, headless with no
+// key to wait for: the list read into its model, the view built, the first
+// frame drawn (which indexes the picture), the view let go. Counters: the
+// most heap held at once during the call, per node, and the first call's
+// time (the process's heap not yet grown) beside the median.
+template <typename Node>
+void wholeCall(benchmark::State& state, const Node* head, std::size_t n) {
+    dsview::platform::Options options;
+    options.backend = "headless";
+    std::size_t peak = 0;
+    double first = -1;
+    for (auto _ : state) {
+        dsview::platform::configure(options);
+        const benchheap::Usage before = benchheap::inUse();
+        benchheap::resetPeak();
+        const auto t0 = std::chrono::steady_clock::now();
+        showList(head);
+        const auto t1 = std::chrono::steady_clock::now();
+        const double took = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(took);
+        if (first < 0) first = took;
+        peak = benchheap::peak() - before.bytes;
+    }
+    state.counters["peak_B/node"] = static_cast<double>(peak) / static_cast<double>(n);
+    state.counters["first_ms"] = first * 1e3;
+}
+
+void BM_ShowListWholeCall(benchmark::State& state) {
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    wholeCall(state, singly(n).data(), n);
+}
+void BM_ShowDuListWholeCall(benchmark::State& state) {
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    wholeCall(state, doubly(n).data(), n);
+}
+
 }  // namespace
 
+BENCHMARK(BM_ShowListWholeCall)->RangeMultiplier(100)->Range(100, 1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowDuListWholeCall)->RangeMultiplier(100)->Range(100, 1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowListLNode)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowListListNode)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SLinkIndex)->RangeMultiplier(10)->Range(100, 1000000)->Unit(benchmark::kMillisecond);

@@ -1,12 +1,12 @@
 #include "dsview/list/dulink.h"
 
 #include <memory>
-#include <optional>
 
 #include "dsview/common.h"
 #include "dsview/draw/dsarrow.h"
 #include "dsview/draw/dsdlrect.h"
 #include "dsview/draw/dsline.h"
+#include "dsview/draw/dsnrect.h"
 #include "dsview/draw/dstext.h"
 #include "dsview/list/listreader.h"
 #include "dsview/view/dsconfig.h"
@@ -39,50 +39,62 @@ void DuLink::GetImage() {
     DrawStart();
     int nArrStartX = 0;
     int nArrStartY = 0;
-    // Each box is laid out as a DsDLRect of its own and kept as a copy in
-    // the list's blocks; the one before stays at hand for the row break.
-    std::optional<DsDLRect> slots[2];
-    slots[0].emplace(m_CurPosX, m_CurPosY, m_RectHei, list.labels[0], DsConfig::nodeMinLen, DsConfig::lineClr,
-                     DsConfig::textClr);
-    DsDLRect* curDLNode = &*slots[0];
-    const SrcItem firstBox = srcList.add(*curDLNode);
+    // The boxes go straight into the list's blocks, placed as DsDLRect
+    // places its fields: the back-pointer field, the data field as wide as
+    // DsNodeRect makes it, the forward-pointer field; the fields are
+    // squares of the box's height.
+    const int h = m_RectHei;
+    struct Place {
+        int left, top, len;  // the whole box's left end, its top, the data field's width
+    };
+    auto lBackX = [h](const Place& p) { return p.left + h + p.len + h / 2; };
+    auto lForeX = [h](const Place& p) { return p.left + h / 2; };
+    auto lUpY = [h](const Place& p) { return p.top + h / 5; };
+    auto lLowY = [h](const Place& p) { return p.top + (h * 4) / 5; };
+    auto add = [&](const Place& p, const char* label) {
+        return srcList.addBox(SrcList::Box::Doubly, p.left + h, p.top, p.left + h + p.len, p.top + h, label,
+                              DsConfig::lineClr, DsConfig::textClr);
+    };
+    Place cur{m_CurPosX, m_CurPosY, DsNodeRect::LenFor(list.labels[0], DsConfig::nodeMinLen)};
+    const SrcItem firstBox = add(cur, list.labels[0]);
     SrcItem box = firstBox;
     if (keepBoxes) boxes.push_back(box);
-    ArrowBack(curDLNode, nArrStartX, nArrStartY);
+    nArrStartX = lBackX(cur);
+    nArrStartY = lUpY(cur);
 
     SrcItem loopBox;
     for (std::size_t i = 1; i < list.size(); ++i) {
-        DsDLRect* preDLNode = curDLNode;
+        const Place pre = cur;
         // A back arrow only where this node's prior is the node before.
         const bool backRight = !keepBoxes || list.badBackOf(i) == nullptr;
-        std::optional<DsDLRect>& slot = slots[i & 1];
-        slot.emplace(nArrStartX + arrowLen, m_CurPosY, m_RectHei, list.labels[i], DsConfig::nodeMinLen,
-                     DsConfig::lineClr, DsConfig::textClr);
-        curDLNode = &*slot;
-        const int nNodeLen = curDLNode->GetLen();
+        const char* label = list.labels[i];
+        cur = Place{nArrStartX + arrowLen, m_CurPosY, DsNodeRect::LenFor(label, DsConfig::nodeMinLen)};
+        const int nNodeLen = cur.len + 2 * h;
         if (IsOverEdge(nArrStartX + nNodeLen + arrowLen)) {
-            const int oldNodeX = nArrStartX + arrowLen;
-            const int oldNodeY = m_CurPosY;
             m_BackHeadOff = !backRight;
-            NewLine(preDLNode);
+            // From the right end of the box before, at the middle of its height.
+            NewLine(pre.left + pre.len + 2 * h, pre.top + h / 2);
             m_BackHeadOff = false;
-            curDLNode->ReSet(m_CurPosX - oldNodeX, m_CurPosY - oldNodeY);
+            cur.left = m_CurPosX;
+            cur.top = m_CurPosY;
         } else {
             srcList.addArrow(nArrStartX, nArrStartY, nArrStartX + arrowLen, nArrStartY, DsConfig::lineClr);
             m_CurPosX = nArrStartX + arrowLen;
-            ArrowFore(curDLNode, nArrStartX, nArrStartY);
+            nArrStartX = lForeX(cur);
+            nArrStartY = lLowY(cur);
             if (backRight)
                 srcList.addArrow(nArrStartX, nArrStartY, nArrStartX - arrowLen, nArrStartY, DsConfig::lineClr);
         }
-        box = srcList.add(*curDLNode);
+        box = add(cur, label);
         if (keepBoxes) boxes.push_back(box);
-        ArrowBack(curDLNode, nArrStartX, nArrStartY);
+        nArrStartX = lBackX(cur);
+        nArrStartY = lUpY(cur);
         if (list.end == ListModel::End::Loop && i == list.loopTo) loopBox = box;
     }
 
-    std::unique_ptr<DsSrc> keepFirst;
+    std::unique_ptr<DsSrc> keepFirst, keepLast;
     const auto& first = static_cast<const DsDLRect&>(firstBox.Object(keepFirst));
-    const DsDLRect* lastDLNode = curDLNode;
+    const DsDLRect* lastDLNode = static_cast<const DsDLRect*>(&box.Object(keepLast));
     const bool firstRight = !keepBoxes || list.badBackOf(0) == nullptr;
     if (list.end == ListModel::End::Null) {
         srcList.add(*std::unique_ptr<DsText>(lastDLNode->SetNull()));
@@ -157,10 +169,10 @@ void DuLink::ArrowFore(const DsDLRect* dlNode, int& nArrStartX, int& nArrStartY)
     nArrStartY = dlNode->GetLLowY();
 }
 
-void DuLink::NewLine(const DsDLRect* lastDLNode) {
+void DuLink::NewLine(int lastRight, int lastCenterY) {
     const int clr = DsConfig::lineClr;
-    const int nArrStartX = lastDLNode->GetMaxX();
-    const int nArrStartY = lastDLNode->GetLCenterY();
+    const int nArrStartX = lastRight;
+    const int nArrStartY = lastCenterY;
     if (m_BackHeadOff)
         srcList.addLine(nArrStartX + 10, nArrStartY, nArrStartX, nArrStartY, clr);
     else

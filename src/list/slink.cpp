@@ -3,6 +3,7 @@
 #include "dsview/common.h"
 #include "dsview/draw/dsarrow.h"
 #include "dsview/draw/dsline.h"
+#include "dsview/draw/dsnrect.h"
 #include "dsview/draw/dsslrect.h"
 #include "dsview/draw/dstext.h"
 #include "dsview/list/listreader.h"
@@ -32,32 +33,33 @@ void SLink::GetImage() {
     DrawStart();
     int nArrStartX = 0;
     int nArrStartY = 0;
-    // Each box is laid out as a DsSLRect of its own and kept as a copy in
-    // the list's blocks.
+    // The boxes go straight into the list's blocks, placed as DsSLRect
+    // places its fields: the data field as wide as DsNodeRect makes it,
+    // the pointer field a square right of it.
     SrcItem box;
-    {
-        const DsSLRect first(m_CurPosX, m_CurPosY, m_RectHei, list.labels[0], DsConfig::nodeMinLen,
+    auto place = [&](int left, const char* label, int dataLen) {
+        box = srcList.addBox(SrcList::Box::Singly, left, m_CurPosY, left + dataLen, m_CurPosY + m_RectHei, label,
                              DsConfig::lineClr, DsConfig::textClr);
-        box = srcList.add(first);
-        ArrowPos(&first, nArrStartX, nArrStartY);
-    }
+        // The centre of the pointer field, where the next arrow starts.
+        nArrStartX = left + dataLen + m_RectHei / 2;
+        nArrStartY = m_CurPosY + m_RectHei / 2;
+    };
+    place(m_CurPosX, list.labels[0], DsNodeRect::LenFor(list.labels[0], DsConfig::nodeMinLen));
 
     SrcItem loopBox;
     for (std::size_t i = 1; i < list.size(); ++i) {
-        DsSLRect next(nArrStartX + arrowLen, m_CurPosY, m_RectHei, list.labels[i], DsConfig::nodeMinLen,
-                      DsConfig::lineClr, DsConfig::textClr);
-        const int nNodeLen = next.GetLen();
+        const char* label = list.labels[i];
+        const int dataLen = DsNodeRect::LenFor(label, DsConfig::nodeMinLen);
+        const int nNodeLen = dataLen + m_RectHei;
+        int left = nArrStartX + arrowLen;
         if (IsOverEdge(nArrStartX + nNodeLen + arrowLen)) {
-            const int oldNodeX = nArrStartX + arrowLen;
-            const int oldNodeY = m_CurPosY;
             NewLine(nArrStartX, nArrStartY);
-            next.ReSet(m_CurPosX - oldNodeX, m_CurPosY - oldNodeY);
+            left = m_CurPosX;
         } else {
             srcList.addArrow(nArrStartX, nArrStartY, nArrStartX + arrowLen, nArrStartY, DsConfig::lineClr);
             m_CurPosX = nArrStartX + arrowLen;
         }
-        box = srcList.add(next);
-        ArrowPos(&next, nArrStartX, nArrStartY);
+        place(left, label, dataLen);
         if (list.end == ListModel::End::Loop && i == list.loopTo) loopBox = box;
     }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "draw/drawprims.h"
+#include "platform/largepages.h"
 #include "dsview/common.h"
 #include "dsview/draw/dsarrow.h"
 #include "dsview/draw/dsdlrect.h"
@@ -23,7 +24,7 @@ namespace dsview {
 namespace {
 
 enum Kind : std::uint32_t {
-    kJump = 1,   // the address of the next block
+    kJump = SrcList::kJumpKind,  // the address of the next block
     kObject,     // the address of a DsSrc
     kText,       // x, y, the characters
     kLine,       // start x, y, end x, y
@@ -39,7 +40,7 @@ enum Kind : std::uint32_t {
 constexpr std::size_t kPointerWords = 1 + sizeof(void*) / 4;
 constexpr std::size_t kMaxWords = 255;
 constexpr std::size_t kFirstBlock = 1024;         // 4 KiB: a small picture stays small
-constexpr std::size_t kLargestBlock = 1u << 18;  // 1 MiB
+constexpr std::size_t kLargestBlock = platform::kLargePage / 4;
 
 std::uint32_t kindOf(const std::uint32_t* rec) { return rec[0] & 0xFF; }
 std::size_t wordsOf(const std::uint32_t* rec) { return (rec[0] >> 8) & 0xFF; }
@@ -143,7 +144,12 @@ Rect SrcItem::GetBounds() const {
             return prim::textBounds(val(r, 1), val(r, 2), textIn(r, 3));
         case kLine:
             return prim::lineBounds(val(r, 1), val(r, 2), val(r, 3), val(r, 4));
-        case kArrowAxis:
+        case kArrowAxis: {
+            // The head's base lies between the ends, 3 pixels to each side.
+            const int sx = val(r, 1), sy = val(r, 2), ex = val(r, 3), ey = val(r, 4);
+            if (sx == ex) return Rect{sx - 3, std::min(sy, ey), sx + 3, std::max(sy, ey)};
+            return Rect{std::min(sx, ex), sy - 3, std::max(sx, ex), sy + 3};
+        }
         case kArrow: {
             int vex[8];
             arrowVex(r, vex);
@@ -223,15 +229,19 @@ const DsSrc& SrcItem::Object(std::unique_ptr<DsSrc>& keep) const {
 // --- SrcList -------------------------------------------------------------
 
 SrcList::SrcList() = default;
-SrcList::~SrcList() = default;
+
+SrcList::~SrcList() {
+    for (const Block& b : m_Blocks)
+        platform::releaseLarge(b.words, b.size * sizeof(std::uint32_t));
+}
 
 std::uint32_t* SrcList::reserve(std::size_t words) {
     if (m_Next == nullptr || m_Next + words > m_End) {
         const std::size_t size = std::max(std::min(std::max(m_BlockWords * 2, kFirstBlock), kLargestBlock),
                                           words + kPointerWords);
-        std::unique_ptr<std::uint32_t[]> block(new std::uint32_t[size]);
-        std::uint32_t* start = block.get();
-        m_Blocks.push_back(std::move(block));
+        m_Blocks.reserve(m_Blocks.size() + 1);
+        auto* start = static_cast<std::uint32_t*>(platform::allocateLarge(size * sizeof(std::uint32_t)));
+        m_Blocks.push_back(Block{start, size});
         if (m_Next != nullptr) {
             m_Next[0] = header(kJump, kPointerWords);
             putPointer(m_Next, start);
@@ -255,11 +265,13 @@ SrcItem SrcList::push(std::uint32_t* rec) {
 }
 
 int SrcList::style(int c) {
+    // A view uses a few colours over and over.
+    if (m_LastStyle >= 0 && m_Styles[static_cast<std::size_t>(m_LastStyle)] == c) return m_LastStyle;
     for (std::size_t i = m_Styles.size(); i-- > 0;)
-        if (m_Styles[i] == c) return static_cast<int>(i);
+        if (m_Styles[i] == c) return m_LastStyle = static_cast<int>(i);
     if (m_Styles.size() >= 256) return -1;
     m_Styles.push_back(c);
-    return static_cast<int>(m_Styles.size() - 1);
+    return m_LastStyle = static_cast<int>(m_Styles.size() - 1);
 }
 
 SrcItem SrcList::addObject(DsSrc* src) {
@@ -348,45 +360,47 @@ SrcItem SrcList::addPatch(int left, int top, int right, int bottom) {
     return push(rec);
 }
 
-SrcItem SrcList::addBox(int kind, const DsNodeRect& data, int lineClr, int textClr) {
-    const DsRectangle& r = data.GetRect();
-    const Rect box = r.GetBounds();
-    const char* text = data.GetText().GetText();
+SrcItem SrcList::addBox(Box kind, int left, int top, int right, int bottom, const char* text, int lineClr,
+                        int textClr) {
     const std::size_t len = std::strlen(text);
     const int a = style(lineClr);
     const int b = a < 0 ? -1 : style(textClr);
-    const int h = box.bottom - box.top;
     if (a < 0 || b < 0 || g_nTextWidth == 0 || 5 + textWords(len) > kMaxWords) {
         // The same box as an object of its own.
-        const int len2 = box.right - box.left;
-        if (kind == kNodeRect) return addObject(new DsNodeRect(box.left, box.top, h, text, len2, lineClr, textClr));
-        if (kind == kSLBox) return addObject(new DsSLRect(box.left, box.top, h, text, len2, lineClr, textClr));
-        return addObject(new DsDLRect(box.left - h, box.top, h, text, len2, lineClr, textClr));
+        const int h = bottom - top, w = right - left;
+        if (kind == Box::Node) return addObject(new DsNodeRect(left, top, h, text, w, lineClr, textClr));
+        if (kind == Box::Singly) return addObject(new DsSLRect(left, top, h, text, w, lineClr, textClr));
+        return addObject(new DsDLRect(left - h, top, h, text, w, lineClr, textClr));
     }
     const std::size_t words = 5 + textWords(len);
     std::uint32_t* rec = reserve(words);
-    rec[0] = header(static_cast<std::uint32_t>(kind), words, a, b);
-    rec[1] = static_cast<std::uint32_t>(box.left);
-    rec[2] = static_cast<std::uint32_t>(box.top);
-    rec[3] = static_cast<std::uint32_t>(box.right);
-    rec[4] = static_cast<std::uint32_t>(box.bottom);
+    const std::uint32_t k = kind == Box::Node ? kNodeRect : kind == Box::Singly ? kSLBox : kDLBox;
+    rec[0] = header(k, words, a, b);
+    rec[1] = static_cast<std::uint32_t>(left);
+    rec[2] = static_cast<std::uint32_t>(top);
+    rec[3] = static_cast<std::uint32_t>(right);
+    rec[4] = static_cast<std::uint32_t>(bottom);
     putText(rec, 5, text, len, textWords(len));
     return push(rec);
 }
 
+SrcItem SrcList::addBox(Box kind, const DsNodeRect& data) {
+    const DsRectangle& r = data.GetRect();
+    const Rect box = r.GetBounds();
+    return addBox(kind, box.left, box.top, box.right, box.bottom, data.GetText().GetText(), r.GetLineClr(),
+                  data.GetText().GetTextClr());
+}
+
 SrcItem SrcList::add(const DsNodeRect& box) {
-    return addBox(kNodeRect, box, box.GetRect().GetLineClr(), box.GetText().GetTextClr());
+    return addBox(Box::Node, box);
 }
 
 SrcItem SrcList::add(const DsSLRect& box) {
-    if (const auto* dl = dynamic_cast<const DsDLRect*>(&box)) return add(*dl);
-    const DsNodeRect& data = box.GetNodeRect();
-    return addBox(kSLBox, data, data.GetRect().GetLineClr(), data.GetText().GetTextClr());
+    return addBox(Box::Singly, box.GetNodeRect());
 }
 
 SrcItem SrcList::add(const DsDLRect& box) {
-    const DsNodeRect& data = box.GetNodeRect();
-    return addBox(kDLBox, data, data.GetRect().GetLineClr(), data.GetText().GetTextClr());
+    return addBox(Box::Doubly, box.GetNodeRect());
 }
 
 SrcItem SrcList::add(const DsText& text) {
@@ -395,13 +409,6 @@ SrcItem SrcList::add(const DsText& text) {
 
 SrcItem SrcList::first() const {
     return SrcItem(m_First, this);
-}
-
-SrcItem SrcList::next(const SrcItem& item) const {
-    if (item.m_Rec == m_Last || item.m_Rec == nullptr) return SrcItem();
-    const std::uint32_t* p = item.m_Rec + wordsOf(item.m_Rec);
-    if (kindOf(p) == kJump) p = static_cast<const std::uint32_t*>(pointerIn(p));
-    return SrcItem(p, this);
 }
 
 SrcItem SrcList::at(std::size_t i) const {

@@ -30,7 +30,9 @@ protected:
 
     void ArrowBack(const DsDLRect* dlNode, int& nArrStartX, int& nArrStartY);
     void ArrowFore(const DsDLRect* dlNode, int& nArrStartX, int& nArrStartY);
-    void NewLine(const DsDLRect* lastDLNode);
+    // The connector from the right end of a full row's last box, at the
+    // middle of its height, to the start of the next row.
+    void NewLine(int lastRight, int lastCenterY);
     // backToLast: the first node's prior is the last node, and gets its "T".
     void SetCircle(const DsDLRect* first, const DsDLRect* last, bool backToLast = true);
     // The red marks of the wrong back links; boxes[i] is node i's box.

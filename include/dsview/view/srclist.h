@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -83,10 +84,16 @@ public:
     SrcItem addArrow(int startX, int startY, int endX, int endY, int lineClr);
     SrcItem addRectangle(int left, int top, int right, int bottom, int lineClr);
     SrcItem addPatch(int left, int top, int right, int bottom);
+    // Appends a node box whose data field is the rectangle from (left, top)
+    // to (right, bottom), with text centred in it as DsNodeRect centres it:
+    // alone (DsNodeRect), with a pointer field of the box's height on its
+    // right (DsSLRect), or one on each side (DsDLRect).
+    enum class Box { Node, Singly, Doubly };
+    SrcItem addBox(Box kind, int left, int top, int right, int bottom, const char* text, int lineClr, int textClr);
     // Appends a compact copy of a box as its constructor made it (and
     // ReSet moved it); the box itself stays the caller's.
     SrcItem add(const DsNodeRect& box);
-    SrcItem add(const DsSLRect& box);
+    SrcItem add(const DsSLRect& box);  // by its static type: a DsDLRect has its own
     SrcItem add(const DsDLRect& box);
     SrcItem add(const DsText& text);
 
@@ -97,7 +104,10 @@ public:
 
     // The first element, and the one after item (invalid after the last).
     SrcItem first() const;
-    SrcItem next(const SrcItem& item) const;
+    SrcItem next(const SrcItem& item) const {
+        if (item.m_Rec == m_Last || item.m_Rec == nullptr) return SrcItem();
+        return SrcItem(after(item.m_Rec), this);
+    }
     // Element i, counted from 0 in the order of adding: a walk from the
     // first, for a look at one element.
     SrcItem at(std::size_t i) const;
@@ -108,20 +118,35 @@ public:
     // objects and the objects' own sizes (not what they allocate).
     std::size_t bytes() const;
 
+    // The kind of the record that ends a block; see srclist.cpp.
+    static constexpr std::uint32_t kJumpKind = 1;
+
 private:
     friend class SrcItem;
+    friend class SrcIndex;
+
+    // The record after rec, which must not be the last.
+    static const std::uint32_t* after(const std::uint32_t* rec) {
+        const std::uint32_t* p = rec + ((rec[0] >> 8) & 0xFF);
+        if ((p[0] & 0xFF) == kJumpKind) std::memcpy(&p, p + 1, sizeof p);
+        return p;
+    }
 
     std::uint32_t* reserve(std::size_t words);
     SrcItem push(std::uint32_t* rec);
     // The index of colour c in the table of colours, or -1 when the table
     // (256 colours) is full.
     int style(int c);
-    SrcItem addBox(int kind, const DsNodeRect& data, int lineClr, int textClr);
+    SrcItem addBox(Box kind, const DsNodeRect& data);
     SrcItem addObject(DsSrc* src);
     const DsSrc* objectOf(const std::uint32_t* rec) const;
     std::unique_ptr<DsSrc> makeObject(const std::uint32_t* rec) const;
 
-    std::vector<std::unique_ptr<std::uint32_t[]>> m_Blocks;
+    struct Block {
+        std::uint32_t* words;
+        std::size_t size;
+    };
+    std::vector<Block> m_Blocks;
     std::uint32_t* m_Next = nullptr;  // where the next record goes
     std::uint32_t* m_End = nullptr;   // the end of the current block's room
     std::size_t m_BlockWords = 0;     // the size of the current block
@@ -130,6 +155,7 @@ private:
     std::uint32_t* m_First = nullptr;
     std::uint32_t* m_Last = nullptr;
     std::vector<int> m_Styles;
+    int m_LastStyle = -1;
     std::vector<std::unique_ptr<DsSrc>> m_Objects;
     // The objects made for records that someone asked to see as objects.
     mutable std::unordered_map<const std::uint32_t*, std::unique_ptr<DsSrc>> m_Made;
