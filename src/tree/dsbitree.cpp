@@ -39,7 +39,7 @@ DsBiTree::DsBiTree(const TreeModel& model, long long widthLimit, bool layoutKey)
 void DsBiTree::build() {
     if (m_LayoutKey && CallState::current() != nullptr) m_pHint->AddKey("t", "Compact", "switch to the compact layout");
     if (m_Model->size() == 0) {
-        srcList.add(new DsText(20, 20, "the bitree is empty", DsConfig::textClr));
+        srcList.addText(20, 20, "the bitree is empty", DsConfig::textClr);
         return;
     }
     m_RectHei = g_nTextHei + 4;
@@ -222,11 +222,12 @@ void DsBiTree::addSrcList(DsBTNode* pBTNode) {
             if (node->getLChild() != nullptr) stack.push_back(Frame{node->getLChild(), 0});
         } else if (top.stage == 1) {
             top.stage = 2;
-            if (node->getLChild() != nullptr) srcList.add(node->takeLLine());
+            // Copied into the list's blocks; the record lets its own go.
+            if (node->getLChild() != nullptr) srcList.add(*node->takeLLine());
             if (node->getRChild() != nullptr) stack.push_back(Frame{node->getRChild(), 0});
         } else {
-            if (node->getRChild() != nullptr) srcList.add(node->takeRLine());
-            srcList.add(node->takeNRect());
+            if (node->getRChild() != nullptr) srcList.add(*node->takeRLine());
+            srcList.add(*node->takeNRect());
             stack.pop_back();
         }
     }

@@ -216,6 +216,30 @@ int SrcItem::GetStartX() const {
     return val(m_Rec, 1);
 }
 
+void SrcItem::GetExtent(int& startX, int& maxX, int& maxY) const {
+    const std::uint32_t* r = m_Rec;
+    switch (kindOf(r)) {
+        case kSLBox:
+        case kDLBox:
+            startX = val(r, 1);
+            maxX = val(r, 3) + (val(r, 4) - val(r, 2));
+            maxY = val(r, 4);
+            return;
+        case kLine:
+        case kArrowAxis:
+        case kArrow:
+            startX = val(r, 1);
+            maxX = std::max(val(r, 1), val(r, 3));
+            maxY = std::max(val(r, 2), val(r, 4));
+            return;
+        default:
+            startX = GetStartX();
+            maxX = GetMaxX();
+            maxY = GetMaxY();
+            return;
+    }
+}
+
 const DsSrc* SrcItem::Object() const {
     return m_List->objectOf(m_Rec);
 }
@@ -405,6 +429,10 @@ SrcItem SrcList::add(const DsDLRect& box) {
 
 SrcItem SrcList::add(const DsText& text) {
     return addText(text.GetStartX(), text.GetBounds().top, text.GetText(), text.GetTextClr());
+}
+
+SrcItem SrcList::add(const DsLine& line) {
+    return addLine(line.GetStartX(), line.GetStartY(), line.GetEndX(), line.GetEndY(), line.GetLineClr());
 }
 
 SrcItem SrcList::first() const {

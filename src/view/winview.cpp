@@ -27,14 +27,12 @@ void ShowSrc(const SrcItem& src, void* extra) {
 // edge; the top edge stays where it is.
 void GetMax(const SrcItem& src, void* extra) {
     Rect* srcInfo = static_cast<Rect*>(extra);
-    const int maxX = src.GetMaxX();
-    if (maxX > srcInfo->right) {
+    int startX, maxX, maxY;
+    src.GetExtent(startX, maxX, maxY);
+    if (maxX > srcInfo->right)
         srcInfo->right = maxX;
-    } else {
-        const int startX = src.GetStartX();
-        if (startX < srcInfo->left) srcInfo->left = startX;
-    }
-    const int maxY = src.GetMaxY();
+    else if (startX < srcInfo->left)
+        srcInfo->left = startX;
     if (maxY > srcInfo->bottom) srcInfo->bottom = maxY;
 }
 

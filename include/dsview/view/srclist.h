@@ -23,6 +23,7 @@ class DsNodeRect;
 class DsSLRect;
 class DsDLRect;
 class DsText;
+class DsLine;
 class SrcList;
 
 // One element of a SrcList, a small handle valid as long as its list.
@@ -36,6 +37,8 @@ public:
     int GetMaxX() const;
     int GetMaxY() const;
     int GetStartX() const;
+    // The three at once.
+    void GetExtent(int& startX, int& maxX, int& maxY) const;
 
     // The element as a drawable of its class: the object it was added as,
     // or one made from its record the first time it is asked for (kept with
@@ -96,6 +99,7 @@ public:
     SrcItem add(const DsSLRect& box);  // by its static type: a DsDLRect has its own
     SrcItem add(const DsDLRect& box);
     SrcItem add(const DsText& text);
+    SrcItem add(const DsLine& line);
 
     // Visits the elements first to last.
     void forEachItem(ItemVisitor fn, void* extra) const;
