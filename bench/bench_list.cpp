@@ -3,7 +3,10 @@
 // picture, and for comparison one frame that draws every drawable.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -187,8 +190,50 @@ void BM_ShowDuListWholeCall(benchmark::State& state) {
     wholeCall(state, doubly(n).data(), n);
 }
 
+// The floor the whole call is measured against: the same list laid out
+// into one array, a box (place, width, label) a node, wrapped into rows as
+// the view wraps them, with nothing drawn or indexed.
+void BM_ListLayoutFloor(benchmark::State& state) {
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    const LNode* head = singly(n).data();
+    struct Box {
+        int x, y, len;
+        std::uint32_t label;
+    };
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        const benchheap::Usage before = benchheap::inUse();
+        benchheap::resetPeak();
+        const auto t0 = std::chrono::steady_clock::now();
+        std::vector<Box> boxes;
+        std::vector<char> labels;
+        boxes.reserve(n);
+        labels.reserve(8 * n);
+        int x = 35, y = 43;
+        for (const LNode* p = head; p != nullptr; p = p->next) {
+            char text[16];
+            const int len = static_cast<int>(std::to_chars(text, text + sizeof text, p->data).ptr - text);
+            text[len] = '\0';
+            const int w = std::max(len * 8 + 6, 30) + 14;
+            if (x + w + 20 >= 620) {
+                x = 35;
+                y += 44;
+            }
+            boxes.push_back(Box{x, y, w, static_cast<std::uint32_t>(labels.size())});
+            labels.insert(labels.end(), text, text + len + 1);
+            x += w + 20;
+        }
+        benchmark::DoNotOptimize(boxes.data());
+        const auto t1 = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        peak = benchheap::peak() - before.bytes;
+    }
+    state.counters["peak_B/node"] = static_cast<double>(peak) / static_cast<double>(n);
+}
+
 }  // namespace
 
+BENCHMARK(BM_ListLayoutFloor)->RangeMultiplier(100)->Range(100, 1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowListWholeCall)->RangeMultiplier(100)->Range(100, 1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowDuListWholeCall)->RangeMultiplier(100)->Range(100, 1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowListLNode)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
