@@ -428,7 +428,7 @@ SrcItem SrcList::add(const DsDLRect& box) {
 }
 
 SrcItem SrcList::add(const DsText& text) {
-    return addText(text.GetStartX(), text.GetBounds().top, text.GetText(), text.GetTextClr());
+    return addText(text.GetStartX(), text.GetStartY(), text.GetText(), text.GetTextClr());
 }
 
 SrcItem SrcList::add(const DsLine& line) {
