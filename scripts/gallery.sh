@@ -72,3 +72,21 @@ shot graph-ring-first-screen "" 1 "$ring" "$bin/dsgraph" --matrix
 shot overview-graph "z" 2 "$ring" "$bin/dsgraph" --matrix
 shot overview-list "z Down Down Down" 5 "$(seq 1 300 | tr '\n' ' ') -1\n0 0\n" "$bin/dslist"
 shot help-panel "F1" 2 '5 10 15 -1\n10 15\n' "$bin/dslist"
+# Marks and captions: selection sort on a list (p, q, min; the sorted part
+# highlighted), a depth-first search (visited vertices, the tree arcs, v),
+# and both runs as films, one web page each.
+sortinput='5 2 4 1 3 -1\n'
+shot marks-list "" 2 "$sortinput" "$bin/listsort"
+shot marks-list-sorted "" 5 "$sortinput" "$bin/listsort"
+dfsinput='6 7  0 1  0 2  1 3  2 3  3 4  2 5  4 5\n'
+shot marks-dfs "" 6 "$dfsinput" "$bin/dfs"
+shot marks-dfs-storage "Esc Esc Esc Esc Esc s" 7 "$dfsinput" "$bin/dfs"
+# film NAME INPUT PROGRAM: the whole run, without a key, as docs/NAME.html.
+film() {
+  local name=$1 input=$2
+  shift 2
+  printf '%b' "$input" | DSVIEW_BACKEND=headless DSVIEW_NOWAIT=1 DSVIEW_FILM="docs/$name.html" "$@" >/dev/null
+  echo "docs/$name.html"
+}
+film film-listsort "$sortinput" "$bin/listsort"
+film film-dfs "$dfsinput" "$bin/dfs"

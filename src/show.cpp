@@ -76,6 +76,7 @@ void showGeneralTreeRead(const void* root, TreeReader read) {
 
 void showList(const LNode* pHead) {
     if (pHead == nullptr) {
+        dsview::clearMarks();
         std::printf("The single link list is NULL!!");
         return;
     }
@@ -86,6 +87,7 @@ void showList(const LNode* pHead) {
 
 void showList(const DuLNode* pHead) {
     if (pHead == nullptr) {
+        dsview::clearMarks();
         std::printf("The double link list is NULL!!");
         return;
     }
@@ -96,6 +98,7 @@ void showList(const DuLNode* pHead) {
 
 void showBiTree(const BiTNode* pRoot) {
     if (pRoot == nullptr) {
+        dsview::clearMarks();
         std::printf("The binray tree is NULL!!\n");
         return;
     }
@@ -113,6 +116,7 @@ namespace {
 template <typename Graph>
 void showGraphWith(const Graph& G, const char* title) {
     if (G.vexnum <= 0) {
+        dsview::clearMarks();
         std::printf("No vertex!!");
         return;
     }

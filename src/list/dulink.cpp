@@ -36,6 +36,7 @@ void DuLink::GetImage() {
     const bool keepBoxes = !list.badBacks.empty();
     std::vector<SrcItem> boxes;
 
+    PrepareMarks(list);
     DrawStart();
     int nArrStartX = 0;
     int nArrStartY = 0;
@@ -51,12 +52,16 @@ void DuLink::GetImage() {
     auto lForeX = [h](const Place& p) { return p.left + h / 2; };
     auto lUpY = [h](const Place& p) { return p.top + h / 5; };
     auto lLowY = [h](const Place& p) { return p.top + (h * 4) / 5; };
-    auto add = [&](const Place& p, const char* label) {
-        return srcList.addBox(SrcList::Box::Doubly, p.left + h, p.top, p.left + h + p.len, p.top + h, label,
-                              DsConfig::lineClr, DsConfig::textClr);
+    auto add = [&](std::size_t i, const Place& p, const char* label, int clearLeft) {
+        const Rect field{p.left + h, p.top, p.left + h + p.len, p.top + h};
+        AddHighlight(i, field);
+        const SrcItem item = srcList.addBox(SrcList::Box::Doubly, field.left, field.top, field.right,
+                                            field.bottom, label, DsConfig::lineClr, DsConfig::textClr);
+        AddPointers(i, field, clearLeft);
+        return item;
     };
     Place cur{m_CurPosX, m_CurPosY, DsNodeRect::LenFor(list.labels[0], DsConfig::nodeMinLen)};
-    const SrcItem firstBox = add(cur, list.labels[0]);
+    const SrcItem firstBox = add(0, cur, list.labels[0], 0);
     SrcItem box = firstBox;
     if (keepBoxes) boxes.push_back(box);
     nArrStartX = lBackX(cur);
@@ -85,7 +90,8 @@ void DuLink::GetImage() {
             if (backRight)
                 srcList.addArrow(nArrStartX, nArrStartY, nArrStartX - arrowLen, nArrStartY, DsConfig::lineClr);
         }
-        box = add(cur, label);
+        box = add(i, cur, label,
+                  list.end == ListModel::End::Loop && i == list.loopTo ? LoopMarkWidth(list.loopTo + 1) : 0);
         if (keepBoxes) boxes.push_back(box);
         nArrStartX = lBackX(cur);
         nArrStartY = lUpY(cur);
@@ -148,9 +154,9 @@ void DuLink::DrawBadBacks(const std::vector<SrcItem>& boxes) {
 }
 
 void DuLink::DrawStart() {
-    srcList.addText(WinView::leftMargin, WinView::topMargin, "H", 1);
+    srcList.addText(WinView::leftMargin, m_Top, "H", 1);
     const int nStartX = WinView::leftMargin + g_nTextWidth / 2;
-    const int nStartY = WinView::topMargin + g_nTextHei;
+    const int nStartY = m_Top + g_nTextHei;
     srcList.addLine(nStartX, nStartY, nStartX, nStartY + 10, DsConfig::lineClr);
     srcList.addArrow(nStartX, nStartY + 10, m_FirstNodeX, nStartY + 10, DsConfig::lineClr);
     m_CurPosX = m_FirstNodeX;
@@ -180,7 +186,7 @@ void DuLink::NewLine(int lastRight, int lastCenterY) {
     const int tempY = nArrStartY + m_RectHei / 2 + rowInterval / 2;
     srcList.addLine(nArrStartX + 10, nArrStartY, nArrStartX + 10, tempY, clr);
     srcList.addLine(nArrStartX + 10, tempY, WinView::leftMargin, tempY, clr);
-    const int nNewRowY = nArrStartY + m_RectHei + rowInterval;
+    const int nNewRowY = nArrStartY + m_RectHei + rowInterval + m_MarkBand;
     srcList.addLine(WinView::leftMargin, tempY, WinView::leftMargin, nNewRowY, clr);
     srcList.addArrow(WinView::leftMargin, nNewRowY, m_FirstNodeX, nNewRowY, clr);
     m_CurPosX = m_FirstNodeX;

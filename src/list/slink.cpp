@@ -30,6 +30,7 @@ void SLink::GetImage() {
         srcList.addText(20, 20, "the linklist isempty", DsConfig::textClr);
         return;
     }
+    PrepareMarks(list);
     DrawStart();
     int nArrStartX = 0;
     int nArrStartY = 0;
@@ -37,14 +38,17 @@ void SLink::GetImage() {
     // places its fields: the data field as wide as DsNodeRect makes it,
     // the pointer field a square right of it.
     SrcItem box;
-    auto place = [&](int left, const char* label, int dataLen) {
-        box = srcList.addBox(SrcList::Box::Singly, left, m_CurPosY, left + dataLen, m_CurPosY + m_RectHei, label,
+    auto place = [&](std::size_t i, int left, const char* label, int dataLen, int clearLeft) {
+        const Rect field{left, m_CurPosY, left + dataLen, m_CurPosY + m_RectHei};
+        AddHighlight(i, field);
+        box = srcList.addBox(SrcList::Box::Singly, field.left, field.top, field.right, field.bottom, label,
                              DsConfig::lineClr, DsConfig::textClr);
+        AddPointers(i, field, clearLeft);
         // The centre of the pointer field, where the next arrow starts.
         nArrStartX = left + dataLen + m_RectHei / 2;
         nArrStartY = m_CurPosY + m_RectHei / 2;
     };
-    place(m_CurPosX, list.labels[0], DsNodeRect::LenFor(list.labels[0], DsConfig::nodeMinLen));
+    place(0, m_CurPosX, list.labels[0], DsNodeRect::LenFor(list.labels[0], DsConfig::nodeMinLen), 0);
 
     SrcItem loopBox;
     for (std::size_t i = 1; i < list.size(); ++i) {
@@ -59,7 +63,8 @@ void SLink::GetImage() {
             srcList.addArrow(nArrStartX, nArrStartY, nArrStartX + arrowLen, nArrStartY, DsConfig::lineClr);
             m_CurPosX = nArrStartX + arrowLen;
         }
-        place(left, label, dataLen);
+        place(i, left, label, dataLen,
+              list.end == ListModel::End::Loop && i == list.loopTo ? LoopMarkWidth(list.loopTo + 1) : 0);
         if (list.end == ListModel::End::Loop && i == list.loopTo) loopBox = box;
     }
 
@@ -79,9 +84,9 @@ void SLink::GetImage() {
 }
 
 void SLink::DrawStart() {
-    srcList.addText(WinView::leftMargin, WinView::topMargin, "H", 1);
+    srcList.addText(WinView::leftMargin, m_Top, "H", 1);
     const int nStartX = WinView::leftMargin + g_nTextWidth / 2;
-    const int nStartY = WinView::topMargin + g_nTextHei;
+    const int nStartY = m_Top + g_nTextHei;
     srcList.addLine(nStartX, nStartY, nStartX, nStartY + 12, DsConfig::lineClr);
     srcList.addArrow(nStartX, nStartY + 12, m_FirstNodeX, nStartY + 12, DsConfig::lineClr);
     m_CurPosX = m_FirstNodeX;
@@ -100,7 +105,7 @@ void SLink::NewLine(int nArrStartX, int nArrStartY) {
     const int tempY = nArrStartY + m_RectHei / 2 + rowInterval / 2;
     srcList.addLine(nArrStartX, nArrStartY, nArrStartX, tempY, clr);
     srcList.addLine(nArrStartX, tempY, WinView::leftMargin, tempY, clr);
-    const int nNewRowY = nArrStartY + m_RectHei + rowInterval;
+    const int nNewRowY = nArrStartY + m_RectHei + rowInterval + m_MarkBand;
     srcList.addLine(WinView::leftMargin, tempY, WinView::leftMargin, nNewRowY, clr);
     srcList.addArrow(WinView::leftMargin, nNewRowY, m_FirstNodeX, nNewRowY, clr);
     m_CurPosX = m_FirstNodeX;

@@ -6,6 +6,7 @@
 
 #include "dsview/printable.h"
 #include "platform/dirlock.h"
+#include "platform/message.h"
 #include "platform/platform_state.h"
 
 namespace dsview {
@@ -45,8 +46,7 @@ bool OutputDir::ready() {
 void OutputDir::report(const std::string& why) {
     if (reported_) return;
     reported_ = true;
-    std::fflush(stdout);
-    std::fprintf(stderr, "dsview: %s '%s': %s\n", what_, printable(dir_).c_str(), printable(why).c_str());
+    message("dsview: %s '%s': %s\n", what_, printable(dir_).c_str(), printable(why).c_str());
 }
 
 }  // namespace platform

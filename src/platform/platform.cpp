@@ -1,17 +1,20 @@
 #include "dsview/platform/platform.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <sys/stat.h>
 #include <vector>
 
 #include "dsview/platform/guard.h"
 #include "dsview/printable.h"
 #include "platform/backends/headless/headless_backend.h"
+#include "platform/film.h"
 #include "platform/key_script.h"
+#include "platform/message.h"
 #include "platform/outputdir.h"
 #include "platform/platform_state.h"
 #include "platform/png_io.h"
@@ -38,6 +41,7 @@ struct State {
     std::unique_ptr<Backend> backend;
     OutputDir snapshots{"cannot write snapshots to"};
     int snapshotCount = 0;
+    bool noWait = false;
     int displayDepth = 0;
     int pendingScan = -1;
     Key lastKey;
@@ -56,9 +60,8 @@ Canvas g_target = g_frame.canvas();
 
 Framebuffer& frame() { return g_frame; }
 
-[[noreturn]] void configError(const std::string& message) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "dsview: %s\n", message.c_str());
+[[noreturn]] void configError(const std::string& text) {
+    messageText("dsview: " + text + "\n");
     std::exit(2);
 }
 
@@ -100,11 +103,10 @@ void writeSnapshot() {
 // otherwise see it end silently. Said once, when graphics mode is first
 // entered, unless the pictures are kept anyway.
 void headlessNotice(const Options& options) {
-    if (!options.snapshotDir.empty() || !options.exportDir.empty()) return;
-    std::fflush(stdout);
-    std::fprintf(stderr,
-                 "dsview: no display, so running headless: nothing is shown; set DSVIEW_SNAPSHOTS=<directory> "
-                 "to keep the pictures as PNG files\n");
+    if (!options.snapshotDir.empty() || !options.exportDir.empty() || !options.filmPath.empty()) return;
+    messageText(
+        "dsview: no display, so running headless: nothing is shown; set DSVIEW_SNAPSHOTS=<directory> "
+        "to keep the pictures as PNG files\n");
 }
 
 std::unique_ptr<Backend> makeBackend(const Options& options) {
@@ -149,6 +151,12 @@ int parseScale(const char* text) {
     return static_cast<int>(v);
 }
 
+bool parseNoWait(const char* text) {
+    if (text == nullptr || *text == '\0' || std::strcmp(text, "0") == 0) return false;
+    if (std::strcmp(text, "1") == 0) return true;
+    configError(std::string("DSVIEW_NOWAIT is '") + text + "'; use 1 (or 0)");
+}
+
 void ensureConfigured() {
     if (!state().configured) configureFromEnvironment();
 }
@@ -171,6 +179,8 @@ void configure(const Options& options) {
     s.pendingScan = -1;
     s.lastKey = Key{};
     resetViewExports(options.exportDir);
+    Film::reset(options.filmPath);
+    s.noWait = options.noWait;
     s.configured = true;
 }
 
@@ -189,10 +199,13 @@ void configureFromEnvironment() {
     const char* keys = std::getenv("DSVIEW_KEYS");
     const char* snapshots = std::getenv("DSVIEW_SNAPSHOTS");
     const char* exports = std::getenv("DSVIEW_EXPORT");
+    const char* film = std::getenv("DSVIEW_FILM");
     if (backend) options.backend = backend;
     if (keys) options.keys = keys;
     if (snapshots) options.snapshotDir = snapshots;
     if (exports) options.exportDir = exports;
+    if (film) options.filmPath = film;
+    options.noWait = parseNoWait(std::getenv("DSVIEW_NOWAIT"));
     options.scale = parseScale(std::getenv("DSVIEW_SCALE"));
     configure(options);
 }
@@ -225,7 +238,12 @@ Key takeKey() {
         ensureConfigured();
         State& s = state();
         if (!s.snapshots.empty()) writeSnapshot();
-        s.lastKey = s.backend->waitKey(frame());
+        if (s.noWait) {
+            s.backend->showFrame(frame());
+            s.lastKey = escKey();
+        } else {
+            s.lastKey = s.backend->waitKey(frame());
+        }
     });
     return state().lastKey;
 }
@@ -242,6 +260,10 @@ void setWindowTitle(const char* title) {
     });
 }
 
+const std::string& windowTitle() {
+    return state().title;
+}
+
 DisplayCall::DisplayCall() { ++state().displayDepth; }
 
 DisplayCall::~DisplayCall() {
@@ -249,6 +271,7 @@ DisplayCall::~DisplayCall() {
     if (--s.displayDepth == 0) {
         if (s.backend) s.backend->displayCallEnded();
         setWindowTitle(nullptr);
+        Film::callEnded();
     }
 }
 

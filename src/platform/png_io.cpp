@@ -30,10 +30,12 @@ void pngError(png_structp png, png_const_charp message) {
 
 void pngWarning(png_structp, png_const_charp) {}
 
-// The encoder's output goes to the FileWriter in its pieces; a refused
-// piece stops the encoding at once (the writer keeps the reason).
+// The encoder's output goes to its sink in pieces (a FileWriter, or a
+// string in memory); a refused piece stops the encoding at once (the
+// writer keeps the reason).
+template <typename Sink>
 void pngWrite(png_structp png, png_bytep data, png_size_t size) {
-    auto* out = static_cast<FileWriter*>(png_get_io_ptr(png));
+    auto* out = static_cast<Sink*>(png_get_io_ptr(png));
     if (!out->write(data, size)) png_error(png, "write failed");
 }
 
@@ -67,24 +69,35 @@ void packRow(const unsigned char* src, int width, png_byte* row) {
 
 }  // namespace
 
-bool writeIndexedPng(FileWriter& out, const unsigned char* indices, int width, int height, int bkColor,
-                     int level, std::string& error) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, pngError, pngWarning);
-    if (!png) {
-        error = out.path() + ": " + std::strerror(ENOMEM);
-        return false;
+namespace {
+
+// A picture kept in memory.
+struct StringSink {
+    std::string& bytes;
+    bool write(const void* data, std::size_t size) {
+        bytes.append(static_cast<const char*>(data), size);
+        return true;
     }
+};
+
+enum class Encoded { Done, NoMemory, Failed };
+
+// The encoder over any sink with write(data, size); reason gets libpng's
+// word on a failure.
+template <typename Sink>
+Encoded encodeIndexed(Sink& out, const unsigned char* indices, int width, int height, int bkColor, int level,
+                      std::string& reason) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &reason, pngError, pngWarning);
+    if (!png) return Encoded::NoMemory;
     png_infop info = png_create_info_struct(png);
     // Packed rows: two pixels a byte. Allocated before setjmp so that a
     // longjmp cannot skip its destructor.
     std::vector<png_byte> row(static_cast<std::size_t>(width + 1) / 2);
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, info ? &info : nullptr);
-        if (out.failed()) error = out.failureText();
-        else error = out.path() + ": cannot encode PNG" + (error.empty() ? "" : " (" + error + ")");
-        return false;
+        return Encoded::Failed;
     }
-    png_set_write_fn(png, &out, pngWrite, pngFlush);
+    png_set_write_fn(png, &out, pngWrite<Sink>, pngFlush);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -105,7 +118,46 @@ bool writeIndexedPng(FileWriter& out, const unsigned char* indices, int width, i
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return true;
+    return Encoded::Done;
+}
+
+}  // namespace
+
+bool writeIndexedPng(FileWriter& out, const unsigned char* indices, int width, int height, int bkColor,
+                     int level, std::string& error) {
+    std::string reason;
+    switch (encodeIndexed(out, indices, width, height, bkColor, level, reason)) {
+        case Encoded::Done:
+            return true;
+        case Encoded::NoMemory:
+            error = out.path() + ": " + std::strerror(ENOMEM);
+            return false;
+        case Encoded::Failed:
+            break;
+    }
+    if (out.failed())
+        error = out.failureText();
+    else
+        error = out.path() + ": cannot encode PNG" + (reason.empty() ? "" : " (" + reason + ")");
+    return false;
+}
+
+bool encodeIndexedPng(std::string& out, const unsigned char* indices, int width, int height, int bkColor,
+                      int level, std::string& error) {
+    out.clear();
+    StringSink sink{out};
+    std::string reason;
+    switch (encodeIndexed(sink, indices, width, height, bkColor, level, reason)) {
+        case Encoded::Done:
+            return true;
+        case Encoded::NoMemory:
+            error = std::strerror(ENOMEM);
+            return false;
+        case Encoded::Failed:
+            break;
+    }
+    error = "cannot encode PNG" + (reason.empty() ? std::string() : " (" + reason + ")");
+    return false;
 }
 
 bool writeIndexedPng(const std::string& path, const unsigned char* indices, int width, int height,

@@ -28,6 +28,10 @@ bool writeIndexedPng(const std::string& path, const unsigned char* indices, int 
 bool writeIndexedPng(FileWriter& out, const unsigned char* indices, int width, int height, int bkColor,
                      int level, std::string& error);
 
+// The same PNG into out, in memory (for pictures kept inside a page).
+bool encodeIndexedPng(std::string& out, const unsigned char* indices, int width, int height, int bkColor,
+                      int level, std::string& error);
+
 struct RgbImage {
     int width = 0;
     int height = 0;

@@ -7,6 +7,7 @@
 #include "dsview/platform/platform.h"
 #include "dsview/printable.h"
 #include "platform/filewriter.h"
+#include "platform/message.h"
 #include "platform/outputdir.h"
 #include "platform/platform_state.h"
 #include "platform/png_io.h"
@@ -46,11 +47,10 @@ ViewExport::ViewExport(long long width, long long height) {
     std::snprintf(name, sizeof name, "view-%04d.png", number);
     if (width < 1 || height < 1) return;
     if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) {
-        std::fflush(stdout);
-        std::fprintf(stderr,
-                     "dsview: the picture of view %d is %lld x %lld pixels, too large to export "
-                     "(at most %lld a side and %lld in all); %s is not written\n",
-                     number, width, height, kMaxSide, kMaxPixels, name);
+        message(
+            "dsview: the picture of view %d is %lld x %lld pixels, too large to export "
+            "(at most %lld a side and %lld in all); %s is not written\n",
+            number, width, height, kMaxSide, kMaxPixels, name);
         return;
     }
     if (!s.dir.ready()) return;
@@ -61,9 +61,8 @@ ViewExport::ViewExport(long long width, long long height) {
         m_Pixels.assign(static_cast<std::size_t>(width * height), 0);
     } catch (const std::bad_alloc&) {
         std::vector<std::uint8_t>().swap(m_Pixels);
-        std::fflush(stdout);
-        std::fprintf(stderr, "dsview: not enough memory for the %lld x %lld picture of view %d; %s is not written\n",
-                     width, height, number, printable(path).c_str());
+        message("dsview: not enough memory for the %lld x %lld picture of view %d; %s is not written\n",
+                width, height, number, printable(path).c_str());
         return;
     }
     auto file = std::make_unique<FileWriter>();

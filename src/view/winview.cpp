@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <new>
 
+#include "dsview/draw/dsbar.h"
+#include "dsview/draw/dspointermark.h"
+#include "dsview/draw/dstext.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/platform/keyboard.h"
 #include "dsview/platform/viewexport.h"
 #include "dsview/view/callstate.h"
 #include "dsview/view/helppanel.h"
+#include "platform/film.h"
+#include "platform/message.h"
 
 namespace dsview {
 
@@ -108,6 +115,128 @@ void WinView::ExportView() {
         srcList.forEachItem(ShowSrc, &disp);
     }
     picture.write(m_BkClr);
+}
+
+void WinView::FilmView(bool screenShown) {
+    if (!platform::Film::requested()) return;
+    platform::FilmView view;
+    if (const CallState* state = CallState::current()) {
+        view.kind = state->kind;
+        view.caption = state->marks.caption;
+    }
+    view.legend = m_Legend;
+    if (screenShown) {
+        // The whole picture could not be had: its first screen instead.
+        if (!m_FilmNote.empty()) platform::Film::addScreen(view, platform::framebuffer(), m_FilmNote);
+        m_FilmNote.clear();
+        return;
+    }
+    const long long width = static_cast<long long>(m_SrcInfo.right) - m_SrcInfo.left + 1;
+    const long long height = static_cast<long long>(m_SrcInfo.bottom) - m_SrcInfo.top + 1;
+    if (width > platform::ViewExport::kMaxSide || height > platform::ViewExport::kMaxSide ||
+        width * height > platform::ViewExport::kMaxPixels) {
+        char note[200];
+        std::snprintf(
+            note, sizeof note,
+            "The whole picture is %lld x %lld pixels, too large to keep (at most %lld a side and %lld "
+            "in all): this frame holds its first screen.",
+            width, height, platform::ViewExport::kMaxSide, platform::ViewExport::kMaxPixels);
+        m_FilmNote = note;
+        return;
+    }
+    std::vector<unsigned char> pixels;
+    try {
+        pixels.assign(static_cast<std::size_t>(width * height), 0);
+    } catch (const std::bad_alloc&) {
+        m_FilmNote = "There was not enough memory for the whole picture: this frame holds its first screen.";
+        return;
+    }
+    {
+        // As ExportView draws it.
+        platform::CanvasTarget into(
+            platform::Canvas{pixels.data(), static_cast<int>(width), static_cast<int>(height)});
+        Point disp{m_SrcInfo.left, m_SrcInfo.top};
+        srcList.forEachItem(ShowSrc, &disp);
+    }
+    platform::Film::addPicture(view, pixels.data(), static_cast<int>(width), static_cast<int>(height),
+                               m_BkClr);
+}
+
+const Marks* WinView::CallMarks() {
+    const CallState* state = CallState::current();
+    return state ? &state->marks : nullptr;
+}
+
+void WinView::SayMarkProblems(const std::vector<std::string>& lines) {
+    CallState* state = CallState::current();
+    if (state != nullptr) {
+        if (state->marksSaid) return;
+        state->marksSaid = true;
+    }
+    for (const std::string& line : lines)
+        platform::messageText(line + "\n");
+}
+
+NodeMarks WinView::ResolveNodeMarks(const std::vector<const void*>& nodes) {
+    NodeMarks marks;
+    std::vector<std::string> problems;
+    if (const Marks* set = CallMarks()) marks = NodeMarks(*set, nodes, problems);
+    SayMarkProblems(problems);
+    AddCaption(marks.legend());
+    return marks;
+}
+
+void WinView::AddHighlightOf(const NodeMarks::Entry* entry, const Rect& box) {
+    if (entry == nullptr || entry->colour < 0) return;
+    srcList.add(new DsBar(box.left, box.top, box.right, box.bottom, entry->colour));
+}
+
+void WinView::AddPointersOf(const NodeMarks::Entry* entry, Point tail, Point tip) {
+    if (entry == nullptr || entry->names.empty()) return;
+    srcList.add(new DsPointerMark(tail.x, tail.y, tip.x, tip.y, entry->names, kMarkClr));
+}
+
+namespace {
+
+// text cut to at most max characters: the first max - 1 and the ellipsis.
+std::string cutTo(std::string text, long long max) {
+    if (max < 1) max = 1;
+    if (static_cast<long long>(text.size()) > max) {
+        text.resize(static_cast<std::size_t>(max - 1));
+        text += kEllipsisChar;
+    }
+    return text;
+}
+
+}  // namespace
+
+void WinView::AddCaption(const std::vector<std::string>& legend) {
+    m_Legend = legend;
+    std::vector<std::string> lines;
+    // As many characters as stand between the margins, and never none.
+    const long long room = std::max<long long>(
+        8, (static_cast<long long>(m_MaxX) - leftMargin - rightMargin) / std::max(1, g_nTextWidth));
+    const Marks* marks = CallMarks();
+    if (marks != nullptr && !marks->caption.empty()) lines.push_back(cutTo(oneLine(marks->caption), room));
+    const std::size_t captionLines = lines.size();
+    // The legend's entries side by side, as many to a line as fit.
+    std::string line;
+    for (const std::string& entry : legend) {
+        const std::string e = cutTo(oneLine(entry), room);
+        if (!line.empty() && static_cast<long long>(line.size() + 3 + e.size()) > room) {
+            lines.push_back(line);
+            line.clear();
+        }
+        if (!line.empty()) line += "   ";
+        line += e;
+    }
+    if (!line.empty()) lines.push_back(line);
+    if (lines.empty()) return;
+    const int step = g_nTextHei + 4;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        srcList.addText(leftMargin, topMargin + static_cast<int>(i) * step, lines[i].c_str(),
+                        i < captionLines ? kCaptionClr : kMarkClr);
+    m_HeaderHei = static_cast<int>(lines.size()) * step + 6;
 }
 
 void WinView::SetMoveDir() {
@@ -226,6 +355,7 @@ int WinView::Show() {
     GetSrcInfo(m_SrcInfo);
     // Before the screen is drawn, so that both start from the same pen.
     ExportView();
+    FilmView(false);
     SetMoveDir();
     m_InOverview = false;
     m_HelpShown = false;
@@ -233,6 +363,7 @@ int WinView::Show() {
     m_Disp = StartingOffset();
     ShowView();
     m_pHint->Draw(m_MoveHori, m_MoveVert);
+    FilmView(true);
 
     for (;;) {
         const int key = biosReadKey();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "dsview/platform/guard.h"
 #include "dsview/platform/platform.h"
@@ -15,11 +16,16 @@ namespace dsview {
 // make(state) builds the view to show next (a std::unique_ptr to a WinView
 // or a subclass); it may choose the kind of view from the call's state. An
 // exception ends the program (guarded) rather than leave the library.
+// The call's state takes the marks set for it (the next call starts
+// without), and the window title the caption after the structure's name.
+void beginDisplayCall(CallState& state);
+
 template <typename Make>
 void runDisplayCallWith(Make make) {
     platform::guarded([&] {
         platform::DisplayCall call;
         CallState state;
+        beginDisplayCall(state);
         CallState::Scope scope(&state);
         auto view = make(state);
         while (view->Show() == 1) {

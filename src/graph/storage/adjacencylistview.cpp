@@ -13,7 +13,7 @@ AdjacencyListView::AdjacencyListView(const GraphModel& model) : StorageView(mode
     const int h = FieldHei();
     const bool network = m.network();
     const int dataW = FieldWidth(m.labels, DsConfig::nodeMinLen);
-    const int headLeft = WinView::leftMargin + IndexWidth(n);
+    const int headLeft = ContentLeft() + IndexWidth(n);
     const int headRight = headLeft + dataW + h;
 
     std::string note = network ? "vertex: data|firstarc  arc node: adj|weight|nextarc"

@@ -11,7 +11,7 @@ MultilistView::MultilistView(const GraphModel& model) : StorageView(model) {
     const int h = FieldHei();
     const bool network = m.network();
     const int dataW = FieldWidth(m.labels, DsConfig::nodeMinLen);
-    const int headLeft = WinView::leftMargin + IndexWidth(n);
+    const int headLeft = ContentLeft() + IndexWidth(n);
     const int headRight = headLeft + dataW + h;
 
     std::string note = network ? "vertex: data|firstedge  edge: mark|ivex|ilink|jvex|jlink|weight"

@@ -11,7 +11,7 @@ OrthogonalListView::OrthogonalListView(const GraphModel& model) : StorageView(mo
     const int h = FieldHei();
     const bool network = m.network();
     const int dataW = FieldWidth(m.labels, DsConfig::nodeMinLen);
-    const int headLeft = WinView::leftMargin + IndexWidth(n);
+    const int headLeft = ContentLeft() + IndexWidth(n);
     const int headRight = headLeft + dataW + 2 * h;
 
     std::string note = network ? "vertex: data|firstin|firstout  arc: tailvex|headvex|hlink|tlink|weight"

@@ -11,6 +11,7 @@
 
 #include "dsview/printable.h"
 #include "platform/backends/sdl/x11_guard.h"
+#include "platform/message.h"
 #include "platform/mousedrag.h"
 #include "platform/screencapture.h"
 #include "platform/wheelkeys.h"
@@ -241,6 +242,15 @@ public:
     void setTitle(const std::string& title) override {
         title_ = title;
         if (window_) SDL_SetWindowTitle(window_, title_.c_str());
+    }
+
+    // Without waiting, the frame is shown all the same: a run with
+    // DSVIEW_NOWAIT passes through the window as it would with keys.
+    void showFrame(const Framebuffer& frame) override {
+        if (closed_ || !ensureWindow()) return;
+        if (!shown_) show();
+        present(frame);
+        SDL_PumpEvents();
     }
 
     Key waitKey(const Framebuffer& frame) override {
@@ -512,11 +522,10 @@ private:
     void saveScreen(const Framebuffer& frame) {
         std::string path;
         std::string error;
-        std::fflush(stdout);
         if (capture_.save(frame, path, error))
-            std::fprintf(stderr, "dsview: screen saved to %s\n", printable(path).c_str());
+            message("dsview: screen saved to %s\n", printable(path).c_str());
         else
-            std::fprintf(stderr, "dsview: cannot save the screen: %s\n", printable(error).c_str());
+            message("dsview: cannot save the screen: %s\n", printable(error).c_str());
     }
 
     // The window is made on the first key wait, hidden, so that entering
@@ -581,10 +590,7 @@ private:
     // Without a window every key read gets Esc, so the program still ends;
     // say why once.
     void reportFailure(const char* what) {
-        if (!failed_) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "dsview: %s: %s\n", what, printable(SDL_GetError()).c_str());
-        }
+        if (!failed_) message("dsview: %s: %s\n", what, printable(SDL_GetError()).c_str());
         failed_ = true;
     }
 

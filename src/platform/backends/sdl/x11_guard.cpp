@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/message.h"
+
 #if __has_include(<X11/Xlib.h>)
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 
 #include <atomic>
 #include <string>
+
 #define DSVIEW_HAVE_XLIB 1
 #endif
 
@@ -76,9 +79,8 @@ int onError(Display*, XErrorEvent* error) {
     // manager's frame around ours as ours was hidden: nothing to say.
     if (error->error_code == BadWindow || error->error_code == BadDrawable) return 0;
     if (!g_otherErrorSaid.exchange(true)) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "dsview: the X server reported an error (code %d, request %d); going on\n",
-                     error->error_code, error->request_code);
+        message("dsview: the X server reported an error (code %d, request %d); going on\n", error->error_code,
+                error->request_code);
     }
     return 0;
 }
@@ -229,9 +231,7 @@ bool serverAnswers() { return false; }
 #endif
 
 void displayLost() {
-    std::fflush(stdout);
-    std::fprintf(stderr, "dsview: the display went away (the connection to the X server was lost); ending\n");
-    std::fflush(stderr);
+    messageText("dsview: the display went away (the connection to the X server was lost); ending\n");
     std::_Exit(1);
 }
 
