@@ -16,10 +16,15 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/dsviewConfigVersion.cmake
 install(FILES ${PROJECT_BINARY_DIR}/dsviewConfig.cmake ${PROJECT_BINARY_DIR}/dsviewConfigVersion.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/dsview)
 
-# pkg-config: a static dsview needs libpng (and SDL2) on the link line too.
+# pkg-config: a static dsview needs libpng on the link line too, and the
+# window backend the dynamic loader's functions (SDL2 itself is loaded at
+# run time, never linked).
 set(DSVIEW_PC_REQUIRES "libpng")
-if(DSVIEW_HAVE_SDL)
-  string(APPEND DSVIEW_PC_REQUIRES " sdl2")
+set(DSVIEW_PC_LIBS "")
+if(DSVIEW_HAVE_SDL AND NOT BUILD_SHARED_LIBS)
+  foreach(lib ${CMAKE_DL_LIBS})
+    string(APPEND DSVIEW_PC_LIBS " -l${lib}")
+  endforeach()
 endif()
 if(BUILD_SHARED_LIBS)
   set(DSVIEW_PC_REQUIRES_FIELD "Requires.private")

@@ -71,7 +71,7 @@ FilmFrame makeFrame(const FilmView& view, const unsigned char* indices, int widt
     frame.legend = view.legend;
     std::string png;
     std::string error;
-    if (!encodeIndexedPng(png, indices, width, height, bkColor, 6, error)) {
+    if (!encodeIndexedPng(png, indices, width, height, bkColor, PngCompression::Level6, error)) {
         frame.note = "the picture could not be encoded (" + error + ")";
     } else {
         frame.pngBase64 = base64(reinterpret_cast<const unsigned char*>(png.data()), png.size());

@@ -60,6 +60,12 @@ Canvas g_target = g_frame.canvas();
 
 Framebuffer& frame() { return g_frame; }
 
+// Whether the framebuffer is known to hold colour 0 only: true until
+// anything may have drawn into it. Entering graphics mode then need not
+// clear it, so pages of it that nothing draws on are never touched (a
+// headless run's start-up, and the font measurement of every view).
+bool g_frameClear = true;
+
 [[noreturn]] void configError(const std::string& text) {
     messageText("dsview: " + text + "\n");
     std::exit(2);
@@ -163,9 +169,22 @@ void ensureConfigured() {
 
 }  // namespace
 
-Framebuffer& mutableFramebuffer() { return frame(); }
+Framebuffer& mutableFramebuffer() {
+    g_frameClear = false;
+    return frame();
+}
 
-Canvas& drawTarget() { return g_target; }
+Canvas& drawTarget() {
+    g_frameClear = false;
+    return g_target;
+}
+
+void clearFramebuffer() {
+    if (!g_frameClear) std::memset(g_frame.pixels, 0, sizeof g_frame.pixels);
+    g_frameClear = true;
+}
+
+int& backgroundIndex() { return g_frame.bkColor; }
 
 const Framebuffer& framebuffer() { return frame(); }
 

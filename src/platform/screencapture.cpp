@@ -32,7 +32,7 @@ bool ScreenCapture::save(const Framebuffer& frame, std::string& path, std::strin
     std::snprintf(name, sizeof name, "/dsview-screen-%04d.png", next_);
     path = dir + name;
     if (!out.open(path, error) ||
-        !writeIndexedPng(out, frame.pixels, Framebuffer::kWidth, Framebuffer::kHeight, frame.bkColor, 1,
+        !writeIndexedPng(out, frame.pixels, Framebuffer::kWidth, Framebuffer::kHeight, frame.bkColor,
                          error))
         return false;
     // A bounded search: a directory that refuses every name must not hang

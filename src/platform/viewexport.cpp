@@ -1,11 +1,12 @@
 #include "dsview/platform/viewexport.h"
 
-#include <cerrno>
-#include <cstring>
-#include <new>
+#include <cstdio>
+#include <memory>
+#include <string>
 
 #include "dsview/platform/platform.h"
 #include "dsview/printable.h"
+#include "platform/bandedpng.h"
 #include "platform/filewriter.h"
 #include "platform/message.h"
 #include "platform/outputdir.h"
@@ -16,6 +17,12 @@ namespace dsview {
 namespace platform {
 
 namespace {
+
+// zlib's run-length strategy: as fast as level 1 on the pictures of
+// lists, trees and graphs (within 10 % either way), and on the mostly
+// empty ones of trees and graphs half its size, near level 6's at a
+// quarter of its time (bench_export's ExportEncode rows).
+constexpr PngCompression kExportCompression = PngCompression::RunLength;
 
 struct ExportState {
     OutputDir dir{"cannot export pictures to"};
@@ -46,33 +53,21 @@ ViewExport::ViewExport(long long width, long long height) {
     char name[32];
     std::snprintf(name, sizeof name, "view-%04d.png", number);
     if (width < 1 || height < 1) return;
-    if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) {
-        message(
-            "dsview: the picture of view %d is %lld x %lld pixels, too large to export "
-            "(at most %lld a side and %lld in all); %s is not written\n",
-            number, width, height, kMaxSide, kMaxPixels, name);
+    if (width > kMaxSide || height > kMaxSide) {
+        message("dsview: the picture of view %d is %lld x %lld pixels, too large to export "
+                "(at most %lld a side); %s is not written\n",
+                number, width, height, kMaxSide, name);
         return;
     }
     if (!s.dir.ready()) return;
-    const std::string path = s.dir.path() + "/" + name;
-    // The canvas first: without memory for it nothing is started, and what
-    // stands at the name stays.
-    try {
-        m_Pixels.assign(static_cast<std::size_t>(width * height), 0);
-    } catch (const std::bad_alloc&) {
-        std::vector<std::uint8_t>().swap(m_Pixels);
-        message("dsview: not enough memory for the %lld x %lld picture of view %d; %s is not written\n",
-                width, height, number, printable(path).c_str());
-        return;
-    }
     auto file = std::make_unique<FileWriter>();
     std::string error;
-    if (!file->open(path, error)) {
-        std::vector<std::uint8_t>().swap(m_Pixels);
+    if (!file->open(s.dir.path() + "/" + name, error)) {
         exportState().dir.report(error);
         return;
     }
     m_File = std::move(file);
+    m_Number = number;
     m_Width = static_cast<int>(width);
     m_Height = static_cast<int>(height);
 }
@@ -80,18 +75,33 @@ ViewExport::ViewExport(long long width, long long height) {
 // Never written: the writer removes its temporary file.
 ViewExport::~ViewExport() = default;
 
-Canvas ViewExport::canvas() { return Canvas{m_Pixels.data(), m_Width, m_Height}; }
-
-bool ViewExport::write(int bkColor) {
+bool ViewExport::write(int bkColor, DrawBand draw, void* extra) {
     if (!m_File) return false;
     std::string error;
-    // A picture is written once per view, so it can afford better
-    // compression than the snapshots.
-    bool ok = writeIndexedPng(*m_File, m_Pixels.data(), m_Width, m_Height, bkColor, 6, error) &&
-              m_File->commit(error);
+    bool outOfMemory = false;
+    bool ok = false;
+    {
+        IndexedPngWriter png;
+        ok = png.begin(sinkToFile, m_File.get(), m_Width, m_Height, bkColor, kExportCompression, error) &&
+             writeBandedPng(png, m_Width, m_Height, draw, extra, outOfMemory, error);
+    }
+    if (ok) {
+        ok = m_File->commit(error);
+    } else if (m_File->failed()) {
+        error = m_File->failureText();
+    } else if (!outOfMemory) {
+        error = m_File->path() + ": " + (error.empty() ? std::string("cannot encode PNG") : error);
+    }
+    const std::string path = m_File->path();
     m_File.reset();
-    if (!ok) exportState().dir.report(error);
-    return ok;
+    if (ok) return true;
+    if (outOfMemory) {
+        message("dsview: not enough memory for the %d x %d picture of view %d; %s is not written\n", m_Width,
+                m_Height, m_Number, printable(path).c_str());
+    } else {
+        exportState().dir.report(error);
+    }
+    return false;
 }
 
 }  // namespace platform

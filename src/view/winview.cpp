@@ -107,14 +107,19 @@ void WinView::ExportView() {
     const long long height = static_cast<long long>(m_SrcInfo.bottom) - m_SrcInfo.top + 1;
     platform::ViewExport picture(width, height);
     if (!picture.ready()) return;
-    {
-        // The same drawing as on the screen, displaced so that the
-        // picture's top-left corner lands at (0, 0).
-        platform::CanvasTarget into(picture.canvas());
-        Point disp{m_SrcInfo.left, m_SrcInfo.top};
-        srcList.forEachItem(ShowSrc, &disp);
-    }
-    picture.write(m_BkClr);
+    if (!m_Index.covers(srcList)) m_Index.build(srcList);
+    // The same drawing as on the screen, a band of rows at a time,
+    // displaced so that the band's top-left corner lands at (0, 0); only
+    // what meets the band is visited.
+    picture.write(
+        m_BkClr,
+        [](int top, int rows, void* extra) {
+            const WinView& view = *static_cast<const WinView*>(extra);
+            Point disp{view.m_SrcInfo.left, view.m_SrcInfo.top + top};
+            const Rect band{disp.x, disp.y, view.m_SrcInfo.right, disp.y + rows - 1};
+            view.m_Index.forEachIn(view.srcList, band, ShowSrc, &disp);
+        },
+        this);
 }
 
 void WinView::FilmView(bool screenShown) {
@@ -133,14 +138,17 @@ void WinView::FilmView(bool screenShown) {
     }
     const long long width = static_cast<long long>(m_SrcInfo.right) - m_SrcInfo.left + 1;
     const long long height = static_cast<long long>(m_SrcInfo.bottom) - m_SrcInfo.top + 1;
+    // The film keeps a frame's picture whole in memory, unlike an export,
+    // which is drawn a band at a time: it keeps the cap exports had.
+    constexpr long long kFilmMaxPixels = 100000000;
     if (width > platform::ViewExport::kMaxSide || height > platform::ViewExport::kMaxSide ||
-        width * height > platform::ViewExport::kMaxPixels) {
+        width * height > kFilmMaxPixels) {
         char note[200];
         std::snprintf(
             note, sizeof note,
             "The whole picture is %lld x %lld pixels, too large to keep (at most %lld a side and %lld "
             "in all): this frame holds its first screen.",
-            width, height, platform::ViewExport::kMaxSide, platform::ViewExport::kMaxPixels);
+            width, height, platform::ViewExport::kMaxSide, kFilmMaxPixels);
         m_FilmNote = note;
         return;
     }

@@ -15,6 +15,8 @@ check_run() {
   shots="$work/shots-$(basename "$exe")"
   DSVIEW_BACKEND=headless DSVIEW_KEYS= DSVIEW_SNAPSHOTS="$shots" "$exe"
   [ -f "$shots/0001.png" ] || { echo "FAIL: $exe wrote no snapshot"; exit 1; }
+  # The window library is loaded at run time when a window is needed, never linked.
+  if ldd "$exe" | grep -q libSDL2; then echo "FAIL: $exe is linked with SDL2"; exit 1; fi
 }
 
 # README's sequence on a learner's machine without GoogleTest and Google

@@ -2,9 +2,10 @@
 # The user's files in the output directories, as the sample programs meet
 # them: a link named like a snapshot or an export is replaced, never written
 # through; a FIFO there never blocks the program; a full disk (the file
-# size limit, which refuses writes the same way) or too little memory for
-# an export leaves the earlier file as it was, says the file and the reason
-# once, and the program goes on. No temporary file is ever left behind.
+# size limit, which refuses writes the same way) leaves the earlier file as
+# it was, says the file and the reason once, and the program goes on; an
+# export far larger than the memory there is is written all the same, a
+# band at a time. No temporary file is ever left behind.
 set -euo pipefail
 bin="${DSVIEW_BIN:?DSVIEW_BIN names the directory of the example programs}"
 work=$(mktemp -d "${TMPDIR:-/tmp}/dsview-files-XXXXXX")
@@ -19,12 +20,13 @@ sanitized=
 if [[ "$(ldd "$bin/dslist" 2>/dev/null || true)" == *libasan* ]]; then sanitized=1; fi
 
 # A graph of 200 vertices: its circle is a picture of about 8000 x 8000
-# pixels, 64 MB while it is drawn.
+# pixels, 64 MB had it been drawn whole.
 graph="0 200 0 $(seq 1 200)"
 
 # Each case: NAME | VARIABLE | FILE in its directory | what stands there |
 # limit | expected message after "dsview: " ("" for none; * stands for any text).
-#   stands: link (to ../victim), dangling (link to nothing), fifo, earlier
+#   stands: link (to ../victim), dangling (link to nothing), fifo, earlier,
+#   replaced (an earlier file that the picture replaces)
 #   limit: none, disk (files of at most 1 KB), memory (60 MB of address space)
 cases=(
   "snapshot-link|DSVIEW_SNAPSHOTS|0002.png|link|none|"
@@ -34,7 +36,7 @@ cases=(
   "export-link|DSVIEW_EXPORT|view-0001.png|link|none|"
   "export-fifo|DSVIEW_EXPORT|view-0002.png|fifo|none|"
   "export-full-disk|DSVIEW_EXPORT|view-0001.png|earlier|disk|cannot export pictures to 'DIR': DIR/view-0001.png: File too large"
-  "export-low-memory|DSVIEW_EXPORT|view-0001.png|earlier|memory|not enough memory for the * picture of view 1; DIR/view-0001.png is not written"
+  "export-in-little-memory|DSVIEW_EXPORT|view-0001.png|replaced|memory|"
 )
 
 for c in "${cases[@]}"; do
@@ -50,7 +52,7 @@ for c in "${cases[@]}"; do
     link) ln -s ../victim "$dir/$file" ;;
     dangling) ln -s nowhere/at/all "$dir/$file" ;;
     fifo) mkfifo "$dir/$file" ;;
-    earlier) echo "an earlier picture" >"$dir/$file" ;;
+    earlier | replaced) echo "an earlier picture" >"$dir/$file" ;;
   esac
 
   program=dslist input=$'5 10 15 -1\n10 15'
@@ -83,6 +85,10 @@ for c in "${cases[@]}"; do
     # Replaced by the program's own picture, a plain file.
     [ -f "$dir/$file" ] && [ ! -L "$dir/$file" ] || fail "$name: $file is not a plain file now"
     [ "$(head -c 4 "$dir/$file" | od -An -tx1 | tr -d ' ')" = 89504e47 ] || fail "$name: $file is no PNG"
+    if [ "$limit" = memory ]; then
+      width=$(od -An -tu1 -j16 -N4 "$dir/$file" | awk '{ print $1*16777216 + $2*65536 + $3*256 + $4 }')
+      [ "$width" -gt 7500 ] || fail "$name: the picture is $width pixels wide, not the whole circle"
+    fi
   fi
   echo "$name: ok${expected:+ ($expected)}"
 done

@@ -1,8 +1,5 @@
 #include "platform/backends/sdl/sdl_backend.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +7,7 @@
 #include <cstring>
 
 #include "dsview/printable.h"
+#include "platform/backends/sdl/sdl_library.h"
 #include "platform/backends/sdl/x11_guard.h"
 #include "platform/message.h"
 #include "platform/mousedrag.h"
@@ -29,7 +27,7 @@ namespace {
 class SdlVideo {
 public:
     SdlVideo() = default;
-    ~SdlVideo() { SDL_Quit(); }
+    ~SdlVideo() { sdl().Quit(); }
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
 };
@@ -43,10 +41,10 @@ std::shared_ptr<SdlVideo>& sharedVideo() {
 // compositor and only says so on stderr, on every run of every headless
 // fallback.
 bool waylandReachable() {
-    if (SDL_getenv("WAYLAND_SOCKET")) return true;
-    const char* display = SDL_getenv("WAYLAND_DISPLAY");
+    if (sdl().getenv("WAYLAND_SOCKET")) return true;
+    const char* display = sdl().getenv("WAYLAND_DISPLAY");
     if (display && display[0] == '/') return true;
-    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    const char* runtime = sdl().getenv("XDG_RUNTIME_DIR");
     return runtime && *runtime;
 }
 
@@ -54,19 +52,19 @@ bool waylandReachable() {
 // never the ones without a display, and Wayland only where it can be
 // reached.
 void chooseVideoDrivers() {
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const char* asked = sdl().getenv("SDL_VIDEODRIVER");
     if (asked && *asked) return;
     std::string drivers;
     const bool wayland = waylandReachable();
-    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
-        const char* name = SDL_GetVideoDriver(i);
+    for (int i = 0; i < sdl().GetNumVideoDrivers(); ++i) {
+        const char* name = sdl().GetVideoDriver(i);
         if (!name || std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0) continue;
         if (!wayland && std::strcmp(name, "wayland") == 0) continue;
         if (!drivers.empty()) drivers += ',';
         drivers += name;
     }
     // An empty SDL_VIDEODRIVER would otherwise still win over the hint.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+    sdl().SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
 }
 
 // Starts SDL video on a display someone can see; null (and why) when there
@@ -74,33 +72,34 @@ void chooseVideoDrivers() {
 std::shared_ptr<SdlVideo> openVideo(std::string& why) {
     std::shared_ptr<SdlVideo>& video = sharedVideo();
     if (video) return video;
+    if (!loadSdl(why)) return nullptr;
     // A learner's console program must still die on Ctrl+C; SDL would turn
     // the signal into an event that nobody reads while the terminal has the
     // dialogue.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Closing the window is handled as a window event; no separate quit.
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    sdl().SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // The window is hidden for long stretches of terminal dialogue.
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    sdl().SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The software renderer draws into the window's own framebuffer (X's
     // shared memory), not into a GL texture that SDL would make of it: no
     // GL driver then crashes on a huge window or waits on a connection
     // that another client closed.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdl().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     chooseVideoDrivers();
     x11::prepare();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        why = SDL_GetError();
-        SDL_Quit();
+    if (sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = sdl().GetError();
+        sdl().Quit();
         return nullptr;
     }
-    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* driver = sdl().GetCurrentVideoDriver();
     // Debian's SDL falls back to these without a display (or the user asked
     // for them): nobody would see the window, and the program would wait for
     // keys that never come.
     if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
         why = std::string("SDL found only its '") + (driver ? driver : "?") + "' video driver";
-        SDL_Quit();
+        sdl().Quit();
         return nullptr;
     }
     if (std::strcmp(driver, "x11") == 0) x11::install();
@@ -241,7 +240,7 @@ public:
 
     void setTitle(const std::string& title) override {
         title_ = title;
-        if (window_) SDL_SetWindowTitle(window_, title_.c_str());
+        if (window_) sdl().SetWindowTitle(window_, title_.c_str());
     }
 
     // Without waiting, the frame is shown all the same: a run with
@@ -250,7 +249,7 @@ public:
         if (closed_ || !ensureWindow()) return;
         if (!shown_) show();
         present(frame);
-        SDL_PumpEvents();
+        sdl().PumpEvents();
     }
 
     Key waitKey(const Framebuffer& frame) override {
@@ -268,7 +267,7 @@ public:
             // while nothing else happens: looked at every quarter second.
             if (windowLost()) return escKey();
             SDL_Event event;
-            if (!SDL_WaitEventTimeout(&event, 250)) continue;
+            if (!sdl().WaitEventTimeout(&event, 250)) continue;
             switch (event.type) {
                 case SDL_SYSWMEVENT:
                     noteXEvent(event.syswm.msg);
@@ -296,7 +295,7 @@ public:
                 case SDL_RENDER_TARGETS_RESET:
                 case SDL_RENDER_DEVICE_RESET:
                     // The texture may be lost with the device.
-                    if (texture_) SDL_DestroyTexture(texture_);
+                    if (texture_) sdl().DestroyTexture(texture_);
                     texture_ = nullptr;
                     present(frame);
                     break;
@@ -353,13 +352,13 @@ public:
                     if (event.button.button == SDL_BUTTON_LEFT) {
                         drag_.press(event.button.x, event.button.y);
                         // Moves past the window's edge still pan.
-                        SDL_CaptureMouse(SDL_TRUE);
+                        sdl().CaptureMouse(SDL_TRUE);
                     }
                     break;
                 case SDL_MOUSEBUTTONUP:
                     if (event.button.button == SDL_BUTTON_LEFT) {
                         drag_.release();
-                        SDL_CaptureMouse(SDL_FALSE);
+                        sdl().CaptureMouse(SDL_FALSE);
                     }
                     break;
                 case SDL_MOUSEMOTION: {
@@ -367,9 +366,9 @@ public:
                     // Only where the mouse is now counts: the moves queued
                     // right behind this one make one drag, one redraw.
                     SDL_Event later;
-                    while (SDL_PeepEvents(&later, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+                    while (sdl().PeepEvents(&later, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
                            later.type == SDL_MOUSEMOTION)
-                        SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
+                        sdl().PeepEvents(&event, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
                     Key key;
                     if (drag_.move(event.motion.x, event.motion.y, picturePerWindowPixel(), key)) return key;
                     break;
@@ -410,8 +409,8 @@ private:
 
     // F11: the whole screen, and back to the window as it was.
     void toggleFullscreen() {
-        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        const bool full = (sdl().GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        sdl().SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
 
     bool nextTyped(Key& key) {
@@ -428,18 +427,18 @@ private:
     // maximised or on the whole screen again when it was, since a window
     // manager forgets that while the window is hidden.
     void show() {
-        SDL_ShowWindow(window_);
+        sdl().ShowWindow(window_);
         if (keptState_ & SDL_WINDOW_FULLSCREEN_DESKTOP)
-            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            sdl().SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
         else if (keptState_ & SDL_WINDOW_MAXIMIZED) {
             // SDL may not have heard yet that the hidden window lost its
             // state, and would then not ask for it again.
-            SDL_RestoreWindow(window_);
-            SDL_MaximizeWindow(window_);
+            sdl().RestoreWindow(window_);
+            sdl().MaximizeWindow(window_);
         }
-        SDL_RaiseWindow(window_);
+        sdl().RaiseWindow(window_);
         shown_ = true;
-        keyMods_ = SDL_GetModState();
+        keyMods_ = sdl().GetModState();
         noteHeldKeys();
         if (!fitted_) {
             fitted_ = true;
@@ -451,7 +450,7 @@ private:
     // display call, an Enter still down from the terminal): their presses,
     // repeated by the keyboard, count only once they were let go.
     void noteHeldKeys() {
-        const Uint8* state = SDL_GetKeyboardState(nullptr);
+        const Uint8* state = sdl().GetKeyboardState(nullptr);
         for (int i = 0; i < SDL_NUM_SCANCODES; ++i) heldScancodes_[i] = state[i] != 0;
         swallowPress_ = false;
         // SDL forgets the keys held while the window was hidden; X knows.
@@ -488,9 +487,9 @@ private:
     bool keepWithinLimit() {
         int w = 0;
         int h = 0;
-        SDL_GetWindowSize(window_, &w, &h);
+        sdl().GetWindowSize(window_, &w, &h);
         if (w <= kMaxWindowWidth && h <= kMaxWindowHeight) return true;
-        SDL_SetWindowSize(window_, std::min(w, kMaxWindowWidth), std::min(h, kMaxWindowHeight));
+        sdl().SetWindowSize(window_, std::min(w, kMaxWindowWidth), std::min(h, kMaxWindowHeight));
         return false;
     }
 
@@ -498,25 +497,25 @@ private:
     // makes the window overrun the usable area (the guess was too small),
     // the zoom and the place are worked out again with the real frame.
     void fitToDesktop() {
-        if (scale_ > 0 || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)))
+        if (scale_ > 0 || (sdl().GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)))
             return;
         Frame frame;
         SDL_Rect usable;
-        if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
-            SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        if (sdl().GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+            sdl().GetDisplayUsableBounds(0, &usable) != 0)
             return;
         int w = 0;
         int h = 0;
-        SDL_GetWindowSize(window_, &w, &h);
+        sdl().GetWindowSize(window_, &w, &h);
         if (static_cast<long long>(w) + frame.left + frame.right <= usable.w &&
             static_cast<long long>(h) + frame.top + frame.bottom <= usable.h)
             return;
         const int zoom = defaultZoom(usable.w, usable.h, frame);
         w = std::min(w, Framebuffer::kWidth * zoom);
         h = std::min(h, Framebuffer::kHeight * zoom);
-        SDL_SetWindowSize(window_, w, h);
+        sdl().SetWindowSize(window_, w, h);
         const Placement place = windowPlacement(Placement{usable.x, usable.y, usable.w, usable.h}, w, h, frame);
-        SDL_SetWindowPosition(window_, place.x, place.y);
+        sdl().SetWindowPosition(window_, place.x, place.y);
     }
 
     void saveScreen(const Framebuffer& frame) {
@@ -536,7 +535,7 @@ private:
         if (window_) return true;
         if (windowFailed_ || !video_) return false;
         SDL_Rect usable;
-        const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+        const bool known = sdl().GetDisplayUsableBounds(0, &usable) == 0;
         const int zoom = scale_ > 0 ? scale_ : known ? defaultZoom(usable.w, usable.h) : 1;
         const int w = Framebuffer::kWidth * zoom;
         const int h = Framebuffer::kHeight * zoom;
@@ -549,9 +548,9 @@ private:
             x = place.x - kFrameGuess.left;
             y = place.y - kFrameGuess.top;
         }
-        window_ = SDL_CreateWindow(title_.c_str(), x, y, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+        window_ = sdl().CreateWindow(title_.c_str(), x, y, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
         // SDL's software renderer (see openVideo's hints for why).
-        if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (window_) renderer_ = sdl().CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!window_ || !renderer_) {
             reportFailure("cannot open the SDL window");
             windowFailed_ = true;
@@ -560,27 +559,27 @@ private:
         }
         // Below a quarter of the picture's area nothing can be read. Set
         // after the renderer, which may make the X window anew without it.
-        SDL_SetWindowMinimumSize(window_, Framebuffer::kWidth / 2, Framebuffer::kHeight / 2);
-        SDL_SetWindowMaximumSize(window_, kMaxWindowWidth, kMaxWindowHeight);
+        sdl().SetWindowMinimumSize(window_, Framebuffer::kWidth / 2, Framebuffer::kHeight / 2);
+        sdl().SetWindowMaximumSize(window_, kMaxWindowWidth, kMaxWindowHeight);
         // Characters as the keyboard layout types them.
-        SDL_StartTextInput();
+        sdl().StartTextInput();
         // The raw X events, for a DestroyNotify of the window: SDL has no
         // event of its own for a window that another client destroyed.
 #if defined(SDL_VIDEO_DRIVER_X11)
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
-        if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
+        if (sdl().GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
             x11::watch(info.info.x11.display, info.info.x11.window);
-            SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+            sdl().EventState(SDL_SYSWMEVENT, SDL_ENABLE);
         }
 #endif
         return true;
     }
 
     void destroyWindow() {
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (window_) SDL_DestroyWindow(window_);
+        if (texture_) sdl().DestroyTexture(texture_);
+        if (renderer_) sdl().DestroyRenderer(renderer_);
+        if (window_) sdl().DestroyWindow(window_);
         texture_ = nullptr;
         renderer_ = nullptr;
         window_ = nullptr;
@@ -590,7 +589,7 @@ private:
     // Without a window every key read gets Esc, so the program still ends;
     // say why once.
     void reportFailure(const char* what) {
-        if (!failed_) message("dsview: %s: %s\n", what, printable(SDL_GetError()).c_str());
+        if (!failed_) message("dsview: %s: %s\n", what, printable(sdl().GetError()).c_str());
         failed_ = true;
     }
 
@@ -626,18 +625,18 @@ private:
 
     void hide() {
         if (!window_ || !shown_) return;
-        keptState_ = SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN_DESKTOP);
-        SDL_HideWindow(window_);
+        keptState_ = sdl().GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN_DESKTOP);
+        sdl().HideWindow(window_);
         shown_ = false;
         // What was typed into the window, or the close that ended the call,
         // must not reach the next display call.
-        SDL_PumpEvents();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        sdl().PumpEvents();
+        sdl().FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         wheelKeys_.reset();
         typed_.clear();
         typedNext_ = 0;
         textFollows_ = false;
-        if (drag_.held()) SDL_CaptureMouse(SDL_FALSE);
+        if (drag_.held()) sdl().CaptureMouse(SDL_FALSE);
         drag_.reset();
     }
 
@@ -645,8 +644,8 @@ private:
     // may differ from the renderer's on a high-density display.
     double picturePerWindowPixel() const {
         int outW = 0, outH = 0, winW = 0, winH = 0;
-        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-        SDL_GetWindowSize(window_, &winW, &winH);
+        sdl().GetRendererOutputSize(renderer_, &outW, &outH);
+        sdl().GetWindowSize(window_, &winW, &winH);
         const Placement place = fitPicture(outW, outH);
         if (place.width <= 0 || winW <= 0) return 0;
         return static_cast<double>(Framebuffer::kWidth) * outW / (static_cast<double>(winW) * place.width);
@@ -654,14 +653,14 @@ private:
 
     void present(const Framebuffer& frame) {
         if (!texture_) {
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+            texture_ = sdl().CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                          Framebuffer::kWidth, Framebuffer::kHeight);
             if (!texture_) {
                 reportFailure("cannot make the SDL texture");
                 return;
             }
             // Crisp pixels at any window size.
-            SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+            sdl().SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
         }
         Uint32 colours[16];
         for (int i = 0; i < 16; ++i) {
@@ -670,14 +669,14 @@ private:
         }
         void* pixels = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+        if (sdl().LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
         for (int y = 0; y < Framebuffer::kHeight; ++y) {
             Uint32* row = reinterpret_cast<Uint32*>(static_cast<unsigned char*>(pixels) + y * pitch);
             const std::uint8_t* src = frame.pixels + y * Framebuffer::kWidth;
             for (int x = 0; x < Framebuffer::kWidth; ++x)
                 row[x] = colours[src[x] & 15];
         }
-        SDL_UnlockTexture(texture_);
+        sdl().UnlockTexture(texture_);
 
         // The picture fills the window as far as its proportions allow, on
         // black.
@@ -685,15 +684,15 @@ private:
         int height = 0;
         // Beyond the limit the window is on its way back (keepWithinLimit);
         // its surface would take gigabytes.
-        SDL_GetWindowSize(window_, &width, &height);
+        sdl().GetWindowSize(window_, &width, &height);
         if (width > kMaxWindowWidth || height > kMaxWindowHeight) return;
-        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        sdl().GetRendererOutputSize(renderer_, &width, &height);
         const Placement place = fitPicture(width, height);
         const SDL_Rect target{place.x, place.y, place.width, place.height};
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        if (target.w > 0 && target.h > 0) SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-        SDL_RenderPresent(renderer_);
+        sdl().SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        sdl().RenderClear(renderer_);
+        if (target.w > 0 && target.h > 0) sdl().RenderCopy(renderer_, texture_, nullptr, &target);
+        sdl().RenderPresent(renderer_);
     }
 
     const int scale_;  // DSVIEW_SCALE; 0 for the default
@@ -701,7 +700,7 @@ private:
     ScreenCapture capture_;
     WheelKeys wheelKeys_;  // wheel notches not yet read
     MouseDrag drag_;
-    // Modifiers as of the last key event read: SDL_GetModState() may already
+    // Modifiers as of the last key event read: sdl().GetModState() may already
     // know of a Shift release that is still queued behind a wheel turn.
     Uint16 keyMods_ = KMOD_NONE;
     std::shared_ptr<SdlVideo> video_;
@@ -727,6 +726,15 @@ private:
 }  // namespace
 
 bool sdlDisplayAvailable(std::string& why) {
+    // Where nothing names a display, SDL is not even loaded: a run in a
+    // terminal without one (or a test) goes headless at once. SDL_VIDEODRIVER
+    // still lets SDL look for one of its other kinds.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("WAYLAND_SOCKET") &&
+        !(driver && *driver)) {
+        why = "no DISPLAY or WAYLAND_DISPLAY is set";
+        return false;
+    }
     return openVideo(why) != nullptr;
 }
 
