@@ -12,7 +12,7 @@ bool meets(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-void SrcIndex::build(const SrcList& list) {
+void SrcIndex::build(const SrcList& list, SrcList::ItemVisitor also, void* extra) {
     m_Levels.clear();
     m_Starts.clear();
     m_Count = list.size();
@@ -25,9 +25,11 @@ void SrcIndex::build(const SrcList& list) {
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const std::size_t end = std::min(m_Count, (g + 1) * kFan);
         m_Starts[g] = item.m_Rec;
+        if (also != nullptr) also(item, extra);
         Rect r = item.GetBounds();
         for (std::size_t i = g * kFan + 1; i < end; ++i) {
             item = list.next(item);
+            if (also != nullptr) also(item, extra);
             r = boundsUnion(r, item.GetBounds());
         }
         item = list.next(item);

@@ -288,9 +288,7 @@ SrcItem SrcList::push(std::uint32_t* rec) {
     return SrcItem(rec, this);
 }
 
-int SrcList::style(int c) {
-    // A view uses a few colours over and over.
-    if (m_LastStyle >= 0 && m_Styles[static_cast<std::size_t>(m_LastStyle)] == c) return m_LastStyle;
+int SrcList::newStyle(int c) {
     for (std::size_t i = m_Styles.size(); i-- > 0;)
         if (m_Styles[i] == c) return m_LastStyle = static_cast<int>(i);
     if (m_Styles.size() >= 256) return -1;

@@ -97,7 +97,11 @@ void WinView::ShowView() {
 }
 
 void WinView::GetSrcInfo(Rect& srcInfo) {
-    srcList.forEachItem(GetMax, &srcInfo);
+    // The first frame indexes the picture anyway: both in one pass.
+    if (!m_Index.covers(srcList))
+        m_Index.build(srcList, GetMax, &srcInfo);
+    else
+        srcList.forEachItem(GetMax, &srcInfo);
 }
 
 void WinView::ExportView() {

@@ -19,7 +19,10 @@ namespace dsview {
 class SrcIndex {
 public:
     // Indexes the list as it stands; the drawables must not move afterwards.
-    void build(const SrcList& list);
+    // also, when given, is called for every element on the way, first to
+    // last, so that a caller that needs a pass over the list anyway (the
+    // picture's extent) makes one pass, not two.
+    void build(const SrcList& list, SrcList::ItemVisitor also = nullptr, void* extra = nullptr);
     // Whether the index was built for a list of this many drawables.
     bool covers(const SrcList& list) const { return m_Built && m_Count == list.size(); }
 

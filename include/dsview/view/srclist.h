@@ -140,7 +140,13 @@ private:
     SrcItem push(std::uint32_t* rec);
     // The index of colour c in the table of colours, or -1 when the table
     // (256 colours) is full.
-    int style(int c);
+    int style(int c) {
+        // A view uses a few colours over and over, the line colour most.
+        if (m_LastStyle >= 0 && m_Styles[static_cast<std::size_t>(m_LastStyle)] == c) return m_LastStyle;
+        if (!m_Styles.empty() && m_Styles[0] == c) return 0;
+        return newStyle(c);
+    }
+    int newStyle(int c);
     SrcItem addBox(Box kind, const DsNodeRect& data);
     SrcItem addObject(DsSrc* src);
     const DsSrc* objectOf(const std::uint32_t* rec) const;
