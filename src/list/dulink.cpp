@@ -165,16 +165,6 @@ void DuLink::DrawStart() {
 
 int DuLink::IsOverEdge(int pos) { return pos >= m_MaxX - WinView::rightMargin ? 1 : 0; }
 
-void DuLink::ArrowBack(const DsDLRect* dlNode, int& nArrStartX, int& nArrStartY) {
-    nArrStartX = dlNode->GetLBackX();
-    nArrStartY = dlNode->GetLUpY();
-}
-
-void DuLink::ArrowFore(const DsDLRect* dlNode, int& nArrStartX, int& nArrStartY) {
-    nArrStartX = dlNode->GetLForeX();
-    nArrStartY = dlNode->GetLLowY();
-}
-
 void DuLink::NewLine(int lastRight, int lastCenterY) {
     const int clr = DsConfig::lineClr;
     const int nArrStartX = lastRight;

@@ -95,11 +95,6 @@ void SLink::DrawStart() {
 
 int SLink::IsOverEdge(int pos) { return pos >= m_MaxX - WinView::rightMargin ? 1 : 0; }
 
-void SLink::ArrowPos(const DsSLRect* slNode, int& nArrStartX, int& nArrStartY) {
-    nArrStartX = slNode->GetLCenterX();
-    nArrStartY = slNode->GetLCenterY();
-}
-
 void SLink::NewLine(int nArrStartX, int nArrStartY) {
     const int clr = DsConfig::lineClr;
     const int tempY = nArrStartY + m_RectHei / 2 + rowInterval / 2;

@@ -28,8 +28,6 @@ protected:
     void DrawStart() override;
     int IsOverEdge(int pos) override;
 
-    void ArrowBack(const DsDLRect* dlNode, int& nArrStartX, int& nArrStartY);
-    void ArrowFore(const DsDLRect* dlNode, int& nArrStartX, int& nArrStartY);
     // The connector from the right end of a full row's last box, at the
     // middle of its height, to the start of the next row.
     void NewLine(int lastRight, int lastCenterY);

@@ -24,7 +24,6 @@ protected:
     void DrawStart() override;
     int IsOverEdge(int pos) override;
 
-    void ArrowPos(const DsSLRect* slNode, int& nArrStartX, int& nArrStartY);
     // The connector from the end of a full row to the start of the next.
     void NewLine(int nArrStartX, int nArrStartY);
     // The mark of a list whose last node points back to the first.
