@@ -116,9 +116,9 @@ public:
         const Rect band{disp.x, disp.y, v.m_SrcInfo.right, disp.y + rows - 1};
         v.m_Index.forEachIn(
             v.srcList, band,
-            [](const PDsSrc& src, void* d) {
+            [](const dsview::SrcItem& src, void* d) {
                 const Point* p = static_cast<const Point*>(d);
-                src->Draw(p->x, p->y);
+                src.Draw(p->x, p->y);
             },
             &disp);
     }

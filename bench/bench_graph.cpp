@@ -24,8 +24,9 @@ namespace {
 
 // Where vertex 0's box stands in the circle's list of drawables.
 std::size_t vertexDrawable(benchview::Opened<CGraph>& view) {
-    for (std::size_t i = 0; i < view.drawables(); ++i)
-        if (view.drawableAt(i) == view.VertexBox(0)) return i;
+    std::size_t i = 0;
+    for (dsview::SrcItem item = view.drawableAt(0); item.Valid(); item = view.nextOf(item), ++i)
+        if (item.Object() == view.VertexBox(0)) return i;
     return 0;
 }
 

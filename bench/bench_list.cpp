@@ -3,10 +3,14 @@
 // picture, and for comparison one frame that draws every drawable.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "dsview/dsview.h"
 #include "dsview/list/dulink.h"
 #include "dsview/list/listreader.h"
 #include "dsview/list/slink.h"
@@ -150,8 +154,88 @@ void BM_ShowListListNode(benchmark::State& state) {
     readAndBuild(state, leetcode(n).data(), n);
 }
 
+// The whole display call as a learner's program makes it, headless with no
+// key to wait for: the list read into its model, the view built, the first
+// frame drawn (which indexes the picture), the view let go. Counters: the
+// most heap held at once during the call, per node, and the first call's
+// time (the process's heap not yet grown) beside the median.
+template <typename Node>
+void wholeCall(benchmark::State& state, const Node* head, std::size_t n) {
+    dsview::platform::Options options;
+    options.backend = "headless";
+    std::size_t peak = 0;
+    double first = -1;
+    for (auto _ : state) {
+        dsview::platform::configure(options);
+        const benchheap::Usage before = benchheap::inUse();
+        benchheap::resetPeak();
+        const auto t0 = std::chrono::steady_clock::now();
+        showList(head);
+        const auto t1 = std::chrono::steady_clock::now();
+        const double took = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(took);
+        if (first < 0) first = took;
+        peak = benchheap::peak() - before.bytes;
+    }
+    state.counters["peak_B/node"] = static_cast<double>(peak) / static_cast<double>(n);
+    state.counters["first_ms"] = first * 1e3;
+}
+
+void BM_ShowListWholeCall(benchmark::State& state) {
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    wholeCall(state, singly(n).data(), n);
+}
+void BM_ShowDuListWholeCall(benchmark::State& state) {
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    wholeCall(state, doubly(n).data(), n);
+}
+
+// The floor the whole call is measured against: the same list laid out
+// into one array, a box (place, width, label) a node, wrapped into rows as
+// the view wraps them, with nothing drawn or indexed.
+void BM_ListLayoutFloor(benchmark::State& state) {
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    const LNode* head = singly(n).data();
+    struct Box {
+        int x, y, len;
+        std::uint32_t label;
+    };
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        const benchheap::Usage before = benchheap::inUse();
+        benchheap::resetPeak();
+        const auto t0 = std::chrono::steady_clock::now();
+        std::vector<Box> boxes;
+        std::vector<char> labels;
+        boxes.reserve(n);
+        labels.reserve(8 * n);
+        int x = 35, y = 43;
+        for (const LNode* p = head; p != nullptr; p = p->next) {
+            char text[16];
+            const int len = static_cast<int>(std::to_chars(text, text + sizeof text, p->data).ptr - text);
+            text[len] = '\0';
+            const int w = std::max(len * 8 + 6, 30) + 14;
+            if (x + w + 20 >= 620) {
+                x = 35;
+                y += 44;
+            }
+            boxes.push_back(Box{x, y, w, static_cast<std::uint32_t>(labels.size())});
+            labels.insert(labels.end(), text, text + len + 1);
+            x += w + 20;
+        }
+        benchmark::DoNotOptimize(boxes.data());
+        const auto t1 = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        peak = benchheap::peak() - before.bytes;
+    }
+    state.counters["peak_B/node"] = static_cast<double>(peak) / static_cast<double>(n);
+}
+
 }  // namespace
 
+BENCHMARK(BM_ListLayoutFloor)->RangeMultiplier(100)->Range(100, 1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowListWholeCall)->RangeMultiplier(100)->Range(100, 1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowDuListWholeCall)->RangeMultiplier(100)->Range(100, 1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowListLNode)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowListListNode)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SLinkIndex)->RangeMultiplier(10)->Range(100, 1000000)->Unit(benchmark::kMillisecond);

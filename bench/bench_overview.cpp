@@ -41,10 +41,10 @@ public:
             dsview::platform::CoarseTarget shrunk(ov.Scale(), ov.Origin().x, ov.Origin().y,
                                                   static_cast<std::uint8_t>(this->m_BkClr & 15));
             Point disp{ov.Extent().left, ov.Extent().top};
-            this->srcList.forEach(
-                [](const dsview::PDsSrc& src, void* extra) {
+            this->srcList.forEachItem(
+                [](const dsview::SrcItem& src, void* extra) {
                     const Point* d = static_cast<const Point*>(extra);
-                    src->Draw(d->x, d->y);
+                    src.Draw(d->x, d->y);
                 },
                 &disp);
         }

@@ -17,6 +17,7 @@
 #include "dsview/structures.h"
 #include "dsview/tree/bitreereader.h"
 #include "dsview/tree/compacttree.h"
+#include "dsview/dsview.h"
 #include "dsview/tree/dsbitree.h"
 #include "dsview/tree/tidylayout.h"
 #include "dsview/tree/treereader.h"
@@ -292,8 +293,33 @@ void BM_RandomKeysCompactScroll(benchmark::State& state) {
     benchview::scroll(state, view, false, tree.size(), 0);
 }
 
+// The whole display call (headless, no key to wait for): the tree read,
+// its layout chosen and built, the first frame, the view let go; and the
+// most heap held at once, per node.
+void treeWholeCall(benchmark::State& state, Shape shape) {
+    const Tree& t = treeOf(shape, static_cast<int>(state.range(0)));
+    dsview::platform::Options options;
+    options.backend = "headless";
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        dsview::platform::configure(options);
+        const benchheap::Usage before = benchheap::inUse();
+        benchheap::resetPeak();
+        const auto t0 = std::chrono::steady_clock::now();
+        showBiTree(t.root);
+        const auto t1 = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        peak = benchheap::peak() - before.bytes;
+    }
+    state.counters["peak_B/node"] = static_cast<double>(peak) / static_cast<double>(t.nodes.size());
+}
+void BM_CompleteTreeWholeCall(benchmark::State& state) { treeWholeCall(state, kComplete); }
+void BM_RandomSearchTreeWholeCall(benchmark::State& state) { treeWholeCall(state, kRandom); }
+
 }  // namespace
 
+BENCHMARK(BM_CompleteTreeWholeCall)->Arg(14)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RandomSearchTreeWholeCall)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RandomSearchTreeCompactLayout)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RandomKeysCompactLayout)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RandomKeysCompactBuild)

@@ -14,8 +14,8 @@ std::size_t g_peak = 0;
 
 constexpr std::size_t kHeader = 8;
 
-void* counted(std::size_t size) {
-    void* p = std::malloc(size == 0 ? 1 : size);
+void* counted(std::size_t size, std::size_t align = 0) {
+    void* p = align == 0 ? std::malloc(size == 0 ? 1 : size) : std::aligned_alloc(align, (size + align - 1) / align * align);
     if (p == nullptr) throw std::bad_alloc();
     g_bytes += malloc_usable_size(p) + kHeader;
     ++g_blocks;
@@ -52,6 +52,24 @@ void operator delete(void* p, std::size_t) noexcept {
     uncounted(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
+    uncounted(p);
+}
+void* operator new(std::size_t size, std::align_val_t align) {
+    return counted(size, static_cast<std::size_t>(align));
+}
+void* operator new[](std::size_t size, std::align_val_t align) {
+    return counted(size, static_cast<std::size_t>(align));
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    uncounted(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    uncounted(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    uncounted(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
     uncounted(p);
 }
 #pragma GCC diagnostic pop

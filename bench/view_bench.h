@@ -46,10 +46,10 @@ public:
     // One frame drawn as before the index: every drawable.
     void frameFull() {
         dsview::clearviewport();
-        this->srcList.forEach(
-            [](const dsview::PDsSrc& src, void* extra) {
+        this->srcList.forEachItem(
+            [](const dsview::SrcItem& src, void* extra) {
                 const Point* d = static_cast<const Point*>(extra);
-                src->Draw(d->x, d->y);
+                src.Draw(d->x, d->y);
             },
             &this->m_Disp);
         this->m_pHint->Draw(this->m_MoveHori, this->m_MoveVert);
@@ -62,12 +62,13 @@ public:
                           this->m_Disp.y + this->m_MaxY};
         this->m_Index.forEachIn(
             this->srcList, screen,
-            [](const dsview::PDsSrc&, void* extra) { ++*static_cast<std::size_t*>(extra); }, &n);
+            [](const dsview::SrcItem&, void* extra) { ++*static_cast<std::size_t*>(extra); }, &n);
         return n;
     }
     std::size_t indexBytes() const { return this->m_Index.bytes(); }
-    Rect boundsOf(std::size_t i) const { return this->srcList.at(i)->GetBounds(); }
-    const dsview::DsSrc* drawableAt(std::size_t i) const { return this->srcList.at(i); }
+    Rect boundsOf(std::size_t i) const { return this->srcList.at(i).GetBounds(); }
+    dsview::SrcItem drawableAt(std::size_t i) const { return this->srcList.at(i); }
+    dsview::SrcItem nextOf(const dsview::SrcItem& item) const { return this->srcList.next(item); }
     // What the first frame adds to the later ones: indexing the picture.
     void buildIndex() { this->m_Index.build(this->srcList); }
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dsview/platform/graphics.h"
+#include "draw/drawprims.h"
 
 namespace dsview {
 
@@ -10,16 +10,14 @@ DsLine::DsLine(int startX, int startY, int endX, int endY, int lineClr)
     : DsSrc(startX, startY), m_LineClr(lineClr), m_EndX(endX), m_EndY(endY) {}
 
 void DsLine::Draw(int dispX, int dispY) const {
-    setcolor(m_LineClr);
-    line(m_StartX - dispX, m_StartY - dispY, m_EndX - dispX, m_EndY - dispY);
+    prim::drawLine(m_StartX, m_StartY, m_EndX, m_EndY, m_LineClr, dispX, dispY);
 }
 
 int DsLine::GetMaxX() const { return std::max(m_StartX, m_EndX); }
 int DsLine::GetMaxY() const { return std::max(m_StartY, m_EndY); }
 
 Rect DsLine::GetBounds() const {
-    return Rect{std::min(m_StartX, m_EndX), std::min(m_StartY, m_EndY), std::max(m_StartX, m_EndX),
-                std::max(m_StartY, m_EndY)};
+    return prim::lineBounds(m_StartX, m_StartY, m_EndX, m_EndY);
 }
 
 void DsLine::ReSet(int newX, int newY) {

@@ -20,6 +20,10 @@ int nodeLen(const char* pText, int minLen) {
 
 }  // namespace
 
+int DsNodeRect::LenFor(const char* pText, int minLen) {
+    return nodeLen(pText, minLen);
+}
+
 DsNodeRect::DsNodeRect(int startX, int startY, int height, const char* pText, int minLen, int lineClr,
                        int textClr)
     : DsNodeRect(Place{startX, startY, nodeLen(pText, minLen)}, height, pText, lineClr, textClr) {}

@@ -1,15 +1,13 @@
 #include "dsview/draw/dspatch.h"
 
-#include "dsview/platform/graphics.h"
+#include "draw/drawprims.h"
 
 namespace dsview {
 
 DsPatch::DsPatch(int left, int top, int right, int bottom) : DsSrc(left, top), m_Right(right), m_Bottom(bottom) {}
 
 void DsPatch::Draw(int dispX, int dispY) const {
-    // Colour 0 shows as the background, whatever colour that is now.
-    setfillstyle(SOLID_FILL, BLACK);
-    bar(m_StartX - dispX, m_StartY - dispY, m_Right - dispX, m_Bottom - dispY);
+    prim::drawPatch(m_StartX, m_StartY, m_Right, m_Bottom, dispX, dispY);
 }
 
 }  // namespace dsview

@@ -1,10 +1,9 @@
 #include "dsview/draw/dstext.h"
 
-#include <climits>
 #include <cstring>
 
+#include "draw/drawprims.h"
 #include "dsview/common.h"
-#include "dsview/platform/graphics.h"
 
 namespace dsview {
 
@@ -34,24 +33,7 @@ const char* DsText::GetText() const {
 }
 
 void DsText::Draw(int dispX, int dispY) const {
-    const char* text = GetText();
-    setcolor(m_TextClr);
-    if (m_StartX >= dispX) {
-        outtextxy(m_StartX - dispX, m_StartY - dispY, text);
-        return;
-    }
-    // The text begins left of the screen: draw the shortest tail that
-    // reaches from the left edge to the text's end, at the left edge (the
-    // character cut by the edge is shown whole).
-    if (m_StartY < dispY || GetMaxX() <= dispX) return;
-    const std::size_t len = std::strlen(text);
-    std::size_t i = 1;
-    int textW = 0;
-    while (m_StartX + m_TextWidth - textW > dispX && i <= len) {
-        textW = textwidth(text + (len - i));
-        ++i;
-    }
-    outtextxy(0, m_StartY - dispY, text + (len - (i - 1)));
+    prim::drawText(m_StartX, m_StartY, GetText(), m_TextWidth, m_TextClr, dispX, dispY);
 }
 
 int DsText::GetMaxX() const {
@@ -62,13 +44,7 @@ int DsText::GetMaxY() const {
 }
 
 Rect DsText::GetBounds() const {
-    // Measured with the font itself, not the width kept for the layout,
-    // which is 0 for a text made before the font was measured.
-    const char* text = GetText();
-    const long long right = static_cast<long long>(m_StartX) + textwidth(text) + textwidth("H");
-    const long long bottom = static_cast<long long>(m_StartY) + textheight(text);
-    return Rect{m_StartX, m_StartY, right > INT_MAX ? INT_MAX : static_cast<int>(right),
-                bottom > INT_MAX ? INT_MAX : static_cast<int>(bottom)};
+    return prim::textBounds(m_StartX, m_StartY, GetText());
 }
 
 void DsText::ReSet(int dispX, int dispY) {

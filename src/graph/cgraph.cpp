@@ -179,8 +179,8 @@ void CGraph::AddSrcList() {
     m_Boxes = &boxes;
 
     const std::size_t arcCount = m.arcs.size();
-    m_ArcLines.assign(arcCount, nullptr);
-    m_ArcWeights.assign(arcCount, nullptr);
+    m_ArcLines.assign(arcCount, SrcItem());
+    m_ArcWeights.assign(arcCount, SrcItem());
     // Arcs between the same two vertices, either way, are spread apart: those
     // from the lower index first, then those back, so that the picture does
     // not depend on the order the storage gives. A vertex's loops grow one
@@ -230,7 +230,7 @@ void CGraph::AddSrcList() {
             srcList.add(
                 new DsBar(box->GetStartX() + 1, top + 1, box->GetRight() - 1, box->GetMaxY() - 1, fill));
         else
-            srcList.add(new DsPatch(box->GetStartX() + 1, top + 1, box->GetRight() - 1, box->GetMaxY() - 1));
+            srcList.addPatch(box->GetStartX() + 1, top + 1, box->GetRight() - 1, box->GetMaxY() - 1);
         m_VertexBoxes[static_cast<std::size_t>(k)] = box.get();
         srcList.add(std::move(box));
     }
@@ -239,10 +239,9 @@ void CGraph::AddSrcList() {
     for (const PendingWeight& w : m_PendingWeights) {
         const GraphModel::Arc& a = m.arcs[static_cast<std::size_t>(w.arc)];
         const int width = textwidth(a.weight.c_str());
-        srcList.add(new DsPatch(w.topLeft.x - 1, w.topLeft.y - 1, w.topLeft.x + width, w.topLeft.y + g_nTextHei));
-        auto* text = new DsText(w.topLeft.x, w.topLeft.y, a.weight.c_str(), a.wrong ? RED : DsConfig::textClr);
-        m_ArcWeights[static_cast<std::size_t>(w.arc)] = text;
-        srcList.add(text);
+        srcList.addPatch(w.topLeft.x - 1, w.topLeft.y - 1, w.topLeft.x + width, w.topLeft.y + g_nTextHei);
+        m_ArcWeights[static_cast<std::size_t>(w.arc)] =
+            srcList.addText(w.topLeft.x, w.topLeft.y, a.weight.c_str(), a.wrong ? RED : DsConfig::textClr);
     }
     m_PendingWeights.clear();
     if (m_Marks.mostNames() > 0) AddVertexPointers(loops);
@@ -301,13 +300,11 @@ void CGraph::addArc(int k, int place, int count) {
             std::llabs(static_cast<long long>(e.x) - s.x) > std::llabs(static_cast<long long>(e.y) - s.y);
         for (int side = -1; side <= 1; side += 2) {
             const int ox = flat ? 0 : side, oy = flat ? side : 0;
-            srcList.add(new DsLine(s.x + ox, s.y + oy, e.x + ox, e.y + oy, colour));
+            srcList.addLine(s.x + ox, s.y + oy, e.x + ox, e.y + oy, colour);
         }
     }
-    DsSrc* line = m.directed() ? static_cast<DsSrc*>(new DsArrow(s.x, s.y, e.x, e.y, colour))
-                               : static_cast<DsSrc*>(new DsLine(s.x, s.y, e.x, e.y, colour));
-    m_ArcLines[static_cast<std::size_t>(k)] = line;
-    srcList.add(line);
+    m_ArcLines[static_cast<std::size_t>(k)] =
+        m.directed() ? srcList.addArrow(s.x, s.y, e.x, e.y, colour) : srcList.addLine(s.x, s.y, e.x, e.y, colour);
     if (!m.network()) return;
 
     if (offset == 0) {
@@ -364,8 +361,7 @@ void CGraph::addLoop(int k, int round) {
     } else {
         loop = new DsLoop(cx, cy, r, colour);
     }
-    m_ArcLines[static_cast<std::size_t>(k)] = loop;
-    srcList.add(loop);
+    m_ArcLines[static_cast<std::size_t>(k)] = srcList.add(loop);
     if (!m.network()) return;
     const double w = textwidth(a.weight.c_str()), h = g_nTextHei;
     const double half = std::fabs(ux) * w / 2 + std::fabs(uy) * h / 2;
@@ -403,13 +399,17 @@ const DsGraphNode* CGraph::VertexBox(int v) const {
     return v >= 0 && static_cast<std::size_t>(v) < m_VertexBoxes.size() ? m_VertexBoxes[static_cast<std::size_t>(v)]
                                                                          : nullptr;
 }
+// The list keeps lines, arrows and weights as compact records; these are
+// objects made from them on first ask.
 const DsSrc* CGraph::ArcLine(int k) const {
-    return k >= 0 && static_cast<std::size_t>(k) < m_ArcLines.size() ? m_ArcLines[static_cast<std::size_t>(k)]
-                                                                     : nullptr;
+    if (k < 0 || static_cast<std::size_t>(k) >= m_ArcLines.size()) return nullptr;
+    const SrcItem& item = m_ArcLines[static_cast<std::size_t>(k)];
+    return item.Valid() ? item.Object() : nullptr;
 }
 const DsText* CGraph::ArcWeight(int k) const {
-    return k >= 0 && static_cast<std::size_t>(k) < m_ArcWeights.size() ? m_ArcWeights[static_cast<std::size_t>(k)]
-                                                                       : nullptr;
+    if (k < 0 || static_cast<std::size_t>(k) >= m_ArcWeights.size()) return nullptr;
+    const SrcItem& item = m_ArcWeights[static_cast<std::size_t>(k)];
+    return item.Valid() ? static_cast<const DsText*>(item.Object()) : nullptr;
 }
 
 void CGraph::setConfig() {

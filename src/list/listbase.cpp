@@ -36,13 +36,13 @@ void ListBase::PrepareMarks(const ListModel& list) {
     m_Top = PictureTop() + m_MarkBand;
 }
 
-void ListBase::AddHighlight(std::size_t i, const DsNodeRect& field) {
-    if (!m_Marks.empty()) AddHighlightOf(m_Marks.find(i), field.GetRect().GetBounds());
+void ListBase::AddHighlight(std::size_t i, const Rect& field) {
+    if (!m_Marks.empty()) AddHighlightOf(m_Marks.find(i), field);
 }
 
-void ListBase::AddPointers(std::size_t i, const DsNodeRect& field, int clearLeft) {
+void ListBase::AddPointers(std::size_t i, const Rect& field, int clearLeft) {
     if (m_Marks.empty()) return;
-    const Rect r = field.GetRect().GetBounds();
+    const Rect& r = field;
     // In the middle of the field, or right of what stands above its left
     // end (a loop's "#n" mark), while that is still over the field.
     const int x = std::max(r.left + (r.right - r.left) / 2, std::min(r.left + clearLeft + 3, r.right - 2));
@@ -67,13 +67,13 @@ void ListBase::AddLoopMark(int fromX, int fromY, int targetLeft, int targetTop, 
     std::snprintf(mark, sizeof mark, "#%d", targetNo);
     const int markWidth = static_cast<int>(std::strlen(mark)) * g_nTextWidth;
     if (fromX + 21 + markWidth < m_MaxX) {
-        srcList.add(new DsArrow(fromX, fromY, fromX + 20, fromY, DsConfig::lineClr));
-        srcList.add(new DsText(fromX + 21, fromY - g_nTextHei / 2, mark, 4));
+        srcList.addArrow(fromX, fromY, fromX + 20, fromY, DsConfig::lineClr);
+        srcList.addText(fromX + 21, fromY - g_nTextHei / 2, mark, 4);
     } else {
-        srcList.add(new DsArrow(fromX, fromY, fromX, fromY + 20, DsConfig::lineClr));
-        srcList.add(new DsText(fromX - g_nTextWidth / 2, fromY + 21, mark, 4));
+        srcList.addArrow(fromX, fromY, fromX, fromY + 20, DsConfig::lineClr);
+        srcList.addText(fromX - g_nTextWidth / 2, fromY + 21, mark, 4);
     }
-    srcList.add(new DsText(targetLeft, targetTop - g_nTextHei - 2, mark, 4));
+    srcList.addText(targetLeft, targetTop - g_nTextHei - 2, mark, 4);
 }
 
 }  // namespace dsview

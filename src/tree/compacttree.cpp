@@ -34,7 +34,7 @@ CompactTree::CompactTree(const TreeModel& model, bool layoutKey) : m_LayoutKey(l
     if (m_LayoutKey && CallState::current() != nullptr) m_pHint->AddKey("t", "Widened", "switch to the widened levels");
     const std::size_t n = model.size();
     if (n == 0) {
-        srcList.add(new DsText(20, 20, "the tree is empty", DsConfig::textClr));
+        srcList.addText(20, 20, "the tree is empty", DsConfig::textClr);
         return;
     }
     // The call's marks: the header above the tree, and room above every
@@ -117,9 +117,9 @@ CompactTree::CompactTree(const TreeModel& model, bool layoutKey) : m_LayoutKey(l
         const std::size_t i = static_cast<std::size_t>(v);
         const int cx = clampCoord(originX + layout.x[i]);
         const int top = topOf(i);
-        auto* box = new DsNodeRect(model.labels[i], cx, top, rectHei, 12, DsConfig::lineClr, DsConfig::textClr);
+        const DsNodeRect box(model.labels[i], cx, top, rectHei, 12, DsConfig::lineClr, DsConfig::textClr);
         const NodeMarks::Entry* mark = marks.empty() ? nullptr : marks.find(i);
-        AddHighlightOf(mark, box->GetRect().GetBounds());
+        AddHighlightOf(mark, box.GetRect().GetBounds());
         srcList.add(box);
         if (mark != nullptr && !mark->names.empty()) {
             MarkSide side = MarkSide::Above;
@@ -127,18 +127,18 @@ CompactTree::CompactTree(const TreeModel& model, bool layoutKey) : m_LayoutKey(l
                 side = layout.x[i] < layout.x[static_cast<std::size_t>(parent[i])] ? MarkSide::Left
                                                                                    : MarkSide::Right;
             Point tail, tip;
-            treeMarkArrow(box->GetRect().GetBounds(), side, tail, tip);
+            treeMarkArrow(box.GetRect().GetBounds(), side, tail, tip);
             AddPointersOf(mark, tail, tip);
         }
-        const int left = box->GetStartX();
-        const int right = box->GetRight();
-        const int bottom = box->GetMaxY();
+        const int left = box.GetStartX();
+        const int right = box.GetRight();
+        const int bottom = box.GetMaxY();
         auto lineTo = [&](int c) {
             const std::size_t k = static_cast<std::size_t>(c);
             const int childX = clampCoord(originX + layout.x[k]);
             // From the point of the bottom edge nearest the child.
             const int fromX = std::clamp(childX, left, right);
-            srcList.add(new DsLine(fromX, bottom, childX, topOf(k), DsConfig::lineClr));
+            srcList.addLine(fromX, bottom, childX, topOf(k), DsConfig::lineClr);
         };
         if (model.binary) {
             if (model.first[i] >= 0) lineTo(model.first[i]);

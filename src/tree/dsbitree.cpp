@@ -40,7 +40,7 @@ DsBiTree::DsBiTree(const TreeModel& model, long long widthLimit, bool layoutKey)
 void DsBiTree::build() {
     if (m_LayoutKey && CallState::current() != nullptr) m_pHint->AddKey("t", "Compact", "switch to the compact layout");
     if (m_Model->size() == 0) {
-        srcList.add(new DsText(20, 20, "the bitree is empty", DsConfig::textClr));
+        srcList.addText(20, 20, "the bitree is empty", DsConfig::textClr);
         return;
     }
     // The call's marks: the header above the tree, and room above the root
@@ -227,15 +227,16 @@ void DsBiTree::addSrcList(DsBTNode* pBTNode) {
             if (node->getLChild() != nullptr) stack.push_back(Frame{node->getLChild(), 0});
         } else if (top.stage == 1) {
             top.stage = 2;
-            if (node->getLChild() != nullptr) srcList.add(node->takeLLine());
+            // Copied into the list's blocks; the record lets its own go.
+            if (node->getLChild() != nullptr) srcList.add(*node->takeLLine());
             if (node->getRChild() != nullptr) stack.push_back(Frame{node->getRChild(), 0});
         } else {
-            if (node->getRChild() != nullptr) srcList.add(node->takeRLine());
+            if (node->getRChild() != nullptr) srcList.add(*node->takeRLine());
             const NodeMarks::Entry* mark =
                 m_Marks.empty() ? nullptr : m_Marks.find(static_cast<std::size_t>(node->getCurrent()));
             const Rect box = node->getNRect()->GetRect().GetBounds();
             AddHighlightOf(mark, box);
-            srcList.add(node->takeNRect());
+            srcList.add(*node->takeNRect());
             if (mark != nullptr && !mark->names.empty()) {
                 // Away from the parent: a left child's marks from its left.
                 const MarkSide side = node->getParent() == nullptr ? MarkSide::Above

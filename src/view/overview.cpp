@@ -45,9 +45,9 @@ bool cellInked(long long cx, long long cy, void* extra) {
     return c != 0 && c != pass->paper;
 }
 
-void drawShrunk(const PDsSrc& src, void* extra) {
+void drawShrunk(const SrcItem& src, void* extra) {
     const Pass* pass = static_cast<const Pass*>(extra);
-    src->Draw(pass->disp.x, pass->disp.y);
+    src.Draw(pass->disp.x, pass->disp.y);
 }
 
 }  // namespace

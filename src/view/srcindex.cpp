@@ -12,18 +12,27 @@ bool meets(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-void SrcIndex::build(const SrcList& list) {
+void SrcIndex::build(const SrcList& list, SrcList::ItemVisitor also, void* extra) {
     m_Levels.clear();
+    m_Starts.clear();
     m_Count = list.size();
     m_Built = true;
     if (m_Count == 0) return;
 
     std::vector<Rect> groups((m_Count + kFan - 1) / kFan);
+    m_Starts.resize(groups.size());
+    SrcItem item = list.first();
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const std::size_t end = std::min(m_Count, (g + 1) * kFan);
-        Rect r = list.at(g * kFan)->GetBounds();
-        for (std::size_t i = g * kFan + 1; i < end; ++i)
-            r = boundsUnion(r, list.at(i)->GetBounds());
+        m_Starts[g] = item.m_Rec;
+        if (also != nullptr) also(item, extra);
+        Rect r = item.GetBounds();
+        for (std::size_t i = g * kFan + 1; i < end; ++i) {
+            item = list.next(item);
+            if (also != nullptr) also(item, extra);
+            r = boundsUnion(r, item.GetBounds());
+        }
+        item = list.next(item);
         groups[g] = r;
     }
     m_Levels.push_back(std::move(groups));
@@ -42,14 +51,13 @@ void SrcIndex::build(const SrcList& list) {
 }
 
 void SrcIndex::visit(const SrcList& list, std::size_t level, std::size_t group, const Rect& area,
-                     SrcList::Visitor fn, void* extra) const {
+                     SrcList::ItemVisitor fn, void* extra) const {
     const std::size_t first = group * kFan;
     if (level == 0) {
         const std::size_t end = std::min(m_Count, first + kFan);
-        for (std::size_t i = first; i < end; ++i) {
-            const PDsSrc src = list.at(i);
-            if (meets(src->GetBounds(), area)) fn(src, extra);
-        }
+        SrcItem item(m_Starts[group], &list);
+        for (std::size_t i = first; i < end; ++i, item = list.next(item))
+            if (meets(item.GetBounds(), area)) fn(item, extra);
         return;
     }
     const std::vector<Rect>& below = m_Levels[level - 1];
@@ -58,7 +66,7 @@ void SrcIndex::visit(const SrcList& list, std::size_t level, std::size_t group, 
         if (meets(below[g], area)) visit(list, level - 1, g, area, fn, extra);
 }
 
-void SrcIndex::forEachIn(const SrcList& list, const Rect& area, SrcList::Visitor fn, void* extra) const {
+void SrcIndex::forEachIn(const SrcList& list, const Rect& area, SrcList::ItemVisitor fn, void* extra) const {
     if (m_Levels.empty()) return;
     const std::size_t top = m_Levels.size() - 1;
     const std::vector<Rect>& groups = m_Levels[top];
@@ -71,7 +79,7 @@ struct SrcIndex::Coarse {
     long long cell;
     Point origin;
     CellDone done;
-    SrcList::Visitor fn;
+    SrcList::ItemVisitor fn;
     void* extra;
 
     static long long floorDiv(long long a, long long b) {
@@ -100,10 +108,10 @@ void SrcIndex::visitCoarse(const SrcList& list, std::size_t level, std::size_t g
     const std::size_t first = group * kFan;
     if (level == 0) {
         const std::size_t end = std::min(m_Count, first + kFan);
-        for (std::size_t i = first; i < end; ++i) {
-            const PDsSrc src = list.at(i);
-            const Rect r = src->GetBounds();
-            if (meets(r, c.area) && !c.skips(r)) c.fn(src, c.extra);
+        SrcItem item(m_Starts[group], &list);
+        for (std::size_t i = first; i < end; ++i, item = list.next(item)) {
+            const Rect r = item.GetBounds();
+            if (meets(r, c.area) && !c.skips(r)) c.fn(item, c.extra);
         }
         return;
     }
@@ -114,7 +122,7 @@ void SrcIndex::visitCoarse(const SrcList& list, std::size_t level, std::size_t g
 }
 
 void SrcIndex::forEachCoarse(const SrcList& list, const Rect& area, long long cell, Point origin,
-                             CellDone done, SrcList::Visitor fn, void* extra) const {
+                             CellDone done, SrcList::ItemVisitor fn, void* extra) const {
     if (m_Levels.empty() || cell < 1) return;
     const Coarse c{area, cell, origin, done, fn, extra};
     const std::size_t top = m_Levels.size() - 1;
@@ -133,7 +141,7 @@ bool SrcIndex::bounds(Rect& r) const {
 }
 
 std::size_t SrcIndex::bytes() const {
-    std::size_t total = m_Levels.capacity() * sizeof(std::vector<Rect>);
+    std::size_t total = m_Levels.capacity() * sizeof(std::vector<Rect>) + m_Starts.capacity() * sizeof(m_Starts[0]);
     for (const std::vector<Rect>& level : m_Levels)
         total += level.capacity() * sizeof(Rect);
     return total;

@@ -25,23 +25,21 @@ int WinView::topMargin = 30;
 
 namespace {
 
-void ShowSrc(const PDsSrc& src, void* extra) {
+void ShowSrc(const SrcItem& src, void* extra) {
     const Point* disp = static_cast<const Point*>(extra);
-    src->Draw(disp->x, disp->y);
+    src.Draw(disp->x, disp->y);
 }
 
 // A drawable that raises the right edge is not compared with the left
 // edge; the top edge stays where it is.
-void GetMax(const PDsSrc& src, void* extra) {
+void GetMax(const SrcItem& src, void* extra) {
     Rect* srcInfo = static_cast<Rect*>(extra);
-    const int maxX = src->GetMaxX();
-    if (maxX > srcInfo->right) {
+    int startX, maxX, maxY;
+    src.GetExtent(startX, maxX, maxY);
+    if (maxX > srcInfo->right)
         srcInfo->right = maxX;
-    } else {
-        const int startX = src->GetStartX();
-        if (startX < srcInfo->left) srcInfo->left = startX;
-    }
-    const int maxY = src->GetMaxY();
+    else if (startX < srcInfo->left)
+        srcInfo->left = startX;
     if (maxY > srcInfo->bottom) srcInfo->bottom = maxY;
 }
 
@@ -99,7 +97,11 @@ void WinView::ShowView() {
 }
 
 void WinView::GetSrcInfo(Rect& srcInfo) {
-    srcList.forEach(GetMax, &srcInfo);
+    // The first frame indexes the picture anyway: both in one pass.
+    if (!m_Index.covers(srcList))
+        m_Index.build(srcList, GetMax, &srcInfo);
+    else
+        srcList.forEachItem(GetMax, &srcInfo);
 }
 
 void WinView::ExportView() {
@@ -227,8 +229,8 @@ void WinView::AddCaption(const std::vector<std::string>& legend) {
     if (lines.empty()) return;
     const int step = g_nTextHei + 4;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        srcList.add(new DsText(leftMargin, topMargin + static_cast<int>(i) * step, lines[i].c_str(),
-                               i < captionLines ? kCaptionClr : kMarkClr));
+        srcList.addText(leftMargin, topMargin + static_cast<int>(i) * step, lines[i].c_str(),
+                        i < captionLines ? kCaptionClr : kMarkClr);
     m_HeaderHei = static_cast<int>(lines.size()) * step + 6;
 }
 

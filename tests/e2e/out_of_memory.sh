@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A structure too large for the memory there is: the sample program with a
-# million numbers in a 150 MB address space holds its list (16 MB) but not
-# the picture of it (about 250 MB). The library says so in one line and
+# million numbers in a 100 MB address space holds its list (32 MB in
+# malloc's blocks) but not the picture of it (about 70 MB, and the model
+# read for it); the whole run takes 113 MB. The library says so in one line and
 # ends the program with exit code 1; no exception reaches the program (it
 # would abort with code 134).
 set -euo pipefail
@@ -22,7 +23,7 @@ fi
 { seq 1 1000000; echo -1; echo 1 2; } >"$work/input"
 rc=0
 (
-  ulimit -v 150000
+  ulimit -v 100000
   DSVIEW_BACKEND=headless DSVIEW_KEYS= "$bin/dslist" <"$work/input" >"$work/out" 2>"$work/err"
 ) || rc=$?
 [ "$rc" -eq 1 ] || fail "exit code $rc, not 1: $(cat "$work/err")"

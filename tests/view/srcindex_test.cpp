@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -15,6 +17,9 @@
 #include "dsview/draw/dsarrow.h"
 #include "dsview/draw/dsdlrect.h"
 #include "dsview/draw/dsline.h"
+#include "dsview/draw/dsnrect.h"
+#include "dsview/draw/dspatch.h"
+#include "dsview/draw/dsrect.h"
 #include "dsview/draw/dsslrect.h"
 #include "dsview/draw/dstarrow.h"
 #include "dsview/draw/dstext.h"
@@ -42,7 +47,8 @@ bool meets(const Rect& a, const Rect& b) {
 // Drawables of every kind strewn over a picture of 2 spread x 2 spread pixels:
 // short ones near each other as a layout places them, a few lines crossing
 // everything, texts with long labels, and probes that do not tell their
-// bounds.
+// bounds. Two in three of the simple kinds go in as the list's compact
+// records, the others as objects.
 void strew(SrcList& list, unsigned seed, int count, int spread = 20000) {
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> pos(-spread, spread), step(-200, 200), colour(1, 15), kind(0, 99);
@@ -59,39 +65,70 @@ void strew(SrcList& list, unsigned seed, int count, int spread = 20000) {
         }
         const int dx = step(rng), dy = step(rng), c = colour(rng);
         const char* label = labels[i % 5];
+        const bool compact = i % 3 != 0;
         switch (kind(rng) % 10) {
             case 0:
-                list.add(new DsLine(x, y, x + dx, y + dy, c));
+                if (compact)
+                    list.addLine(x, y, x + dx, y + dy, c);
+                else
+                    list.add(new DsLine(x, y, x + dx, y + dy, c));
                 break;
             case 1:
-                list.add(new DsArrow(x, y, x + dx / 10, y + dy, c));
+                if (compact)
+                    list.addArrow(x, y, x + dx / 10, y + dy, c);
+                else
+                    list.add(new DsArrow(x, y, x + dx / 10, y + dy, c));
                 break;
             case 2:
-                list.add(new DsArrow(x, y, x + dx, y, c));
+                if (compact)
+                    list.addArrow(x, y, x + dx, y, c);
+                else
+                    list.add(new DsArrow(x, y, x + dx, y, c));
                 break;
             case 3:
-                list.add(new DsText(x, y, label, c));
+                if (compact)
+                    list.addText(x, y, label, c);
+                else
+                    list.add(new DsText(x, y, label, c));
                 break;
             case 4:
-                list.add(new DsRectangle(x + dx, y + dy, x, y, c));
-                break;  // corners either way
+                // Corners either way.
+                if (compact)
+                    list.addRectangle(x + dx, y + dy, x, y, c);
+                else
+                    list.add(new DsRectangle(x + dx, y + dy, x, y, c));
+                break;
             case 5:
-                list.add(new DsSLRect(x, y, 14, label, 30, c, colour(rng)));
+                if (compact)
+                    list.add(DsSLRect(x, y, 14, label, 30, c, colour(rng)));
+                else
+                    list.add(new DsSLRect(x, y, 14, label, 30, c, colour(rng)));
                 break;
             case 6:
-                list.add(new DsDLRect(x, y, 14, label, 30, c, colour(rng)));
+                if (compact)
+                    list.add(DsDLRect(x, y, 14, label, 30, c, colour(rng)));
+                else
+                    list.add(new DsDLRect(x, y, 14, label, 30, c, colour(rng)));
                 break;
             case 7:
-                list.add(new DsTextArrow(label, x, y, x + dx, y + dy, c, colour(rng)));
+                if (compact)
+                    list.add(DsNodeRect(label, x, y, 12, 12, c, colour(rng)));
+                else
+                    list.add(new DsTextArrow(label, x, y, x + dx, y + dy, c, colour(rng)));
                 break;
             case 8:
-                list.add(new DsTextLine(label, x, y, x + 3 * dx, y + dy / 3, c, colour(rng)));
+                if (compact)
+                    list.addPatch(x, y, x + std::abs(dx), y + std::abs(dy) / 4);
+                else
+                    list.add(new DsTextLine(label, x, y, x + 3 * dx, y + dy / 3, c, colour(rng)));
                 break;
             default:
                 if (i % 50 == 0) {
                     list.add(new DsLine(-1000000, y - 500000, 1000000, y + 500000, c));
                 } else if (i % 50 == 1) {
                     list.add(new Probe(x, y, x + 10, y + 10, nullptr));
+                } else if (compact) {
+                    list.addText(x - 5, y, "cut at the left", c);
                 } else {
                     list.add(new DsText(x - 5, y, "cut at the left", c));
                 }
@@ -99,27 +136,41 @@ void strew(SrcList& list, unsigned seed, int count, int spread = 20000) {
     }
 }
 
+// The positions in the list of the elements visited. An element visited
+// out of the list's order, or twice, is not found again and gives SIZE_MAX.
+struct Positions {
+    const SrcList* list;
+    SrcItem cursor;
+    std::size_t at = 0;
+    std::vector<std::size_t> found;
+
+    static void note(const SrcItem& item, void* extra) {
+        auto* p = static_cast<Positions*>(extra);
+        while (p->cursor.Valid() && p->cursor != item) {
+            p->cursor = p->list->next(p->cursor);
+            ++p->at;
+        }
+        if (!p->cursor.Valid()) {
+            p->found.push_back(SIZE_MAX);
+            return;
+        }
+        p->found.push_back(p->at);
+        p->cursor = p->list->next(p->cursor);
+        ++p->at;
+    }
+};
+
 std::vector<std::size_t> visitedByIndex(const SrcList& list, const SrcIndex& index, const Rect& area) {
-    struct Visit {
-        const SrcList* list;
-        std::vector<std::size_t> at;
-    } visit{&list, {}};
-    index.forEachIn(
-        list, area,
-        [](const PDsSrc& src, void* extra) {
-            auto* v = static_cast<Visit*>(extra);
-            // The position in the list, found by pointer.
-            for (std::size_t i = 0; i < v->list->size(); ++i)
-                if (v->list->at(i) == src) v->at.push_back(i);
-        },
-        &visit);
-    return visit.at;
+    Positions visit{&list, list.first(), 0, {}};
+    index.forEachIn(list, area, Positions::note, &visit);
+    return visit.found;
 }
 
 std::vector<std::size_t> visitedByScan(const SrcList& list, const Rect& area) {
     std::vector<std::size_t> out;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (meets(list.at(i)->GetBounds(), area)) out.push_back(i);
+    std::size_t i = 0;
+    for (SrcItem item = list.first(); item.Valid(); item = list.next(item), ++i)
+        if (meets(item.GetBounds(), area)) out.push_back(i);
     return out;
 }
 
@@ -337,18 +388,13 @@ private:
 
 struct CoarseWalk {
     std::vector<std::pair<long long, long long>> inked;  // cells done already
-    std::vector<std::size_t> visited;                    // in the list
-    const SrcList* list = nullptr;
+    Positions* visited = nullptr;                        // in the list
 
     static bool done(long long cx, long long cy, void* extra) {
         const auto* w = static_cast<const CoarseWalk*>(extra);
         return std::find(w->inked.begin(), w->inked.end(), std::make_pair(cx, cy)) != w->inked.end();
     }
-    static void visit(const PDsSrc& src, void* extra) {
-        auto* w = static_cast<CoarseWalk*>(extra);
-        for (std::size_t i = 0; i < w->list->size(); ++i)
-            if (w->list->at(i) == src) w->visited.push_back(i);
-    }
+    static void visit(const SrcItem& item, void* extra) { Positions::note(item, static_cast<CoarseWalk*>(extra)->visited); }
 };
 
 // In cells of 100 pixels: 64 spots in cell (0, 0), then 64 spread over
@@ -363,12 +409,13 @@ std::vector<std::size_t> coarseVisits(const std::vector<std::pair<long long, lon
         list.add(new Spot(Rect{1000 + i * 7, 1000 + i * 7, 1010 + i * 7, 1010 + i * 7}));
     SrcIndex index;
     index.build(list);
+    Positions visited{&list, list.first(), 0, {}};
     CoarseWalk walk;
     walk.inked = inked;
-    walk.list = &list;
+    walk.visited = &visited;
     index.forEachCoarse(list, Rect{-100000, -100000, 100000, 100000}, 100, Point{0, 0}, CoarseWalk::done,
                         CoarseWalk::visit, &walk);
-    return walk.visited;
+    return visited.found;
 }
 
 // What lies wholly in cells that are ink already is passed over, a whole

@@ -16,6 +16,7 @@ public:
 
     int GetEndX() const { return m_EndX; }
     int GetEndY() const { return m_EndY; }
+    int GetLineClr() const { return m_LineClr; }
 
     // Moves the line so that its first end comes to (newX, newY), keeping
     // its direction and length. Takes a point, not a distance.

@@ -29,6 +29,10 @@ public:
     void ReSet(int dispX, int dispY);
 
     const DsRectangle& GetRect() const { return m_Rect; }
+
+    // The width a box of pText gets: the text and 3 pixels on each side,
+    // and never below minLen.
+    static int LenFor(const char* pText, int minLen);
     const DsText& GetText() const { return m_Text; }
 
 private:

@@ -17,6 +17,7 @@ public:
     int GetRight() const { return m_Right; }
     int GetLen() const { return m_Right - m_StartX; }
     int GetHei() const { return m_Bottom - m_StartY; }
+    int GetLineClr() const { return m_LineClr; }
 
     // Moves both corners by (dispX, dispY).
     void ReSet(int dispX, int dispY);

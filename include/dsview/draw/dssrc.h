@@ -30,6 +30,7 @@ public:
     virtual Rect GetBounds() const { return Rect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}; }
 
     int GetStartX() const { return m_StartX; }
+    int GetStartY() const { return m_StartY; }
 
 protected:
     // For subclasses whose constructor sets the start point itself.

@@ -26,6 +26,7 @@ public:
 
     const char* GetText() const;
     int GetTextWidth() const { return m_TextWidth; }
+    int GetTextClr() const { return m_TextClr; }
 
 private:
     // Texts up to 15 characters are kept in m_Store itself, whose last byte

@@ -89,8 +89,8 @@ private:
     SkippedArcs* m_pSkipped;
 
     std::vector<const DsGraphNode*> m_VertexBoxes;
-    std::vector<const DsSrc*> m_ArcLines;
-    std::vector<const DsText*> m_ArcWeights;
+    std::vector<SrcItem> m_ArcLines;
+    std::vector<SrcItem> m_ArcWeights;
     // Weights are added after the boxes, over every line.
     struct PendingWeight {
         int arc;

@@ -28,13 +28,13 @@ protected:
     void DrawStart() override;
     int IsOverEdge(int pos) override;
 
-    void ArrowBack(DsDLRect* dlNode, int& nArrStartX, int& nArrStartY);
-    void ArrowFore(DsDLRect* dlNode, int& nArrStartX, int& nArrStartY);
-    void NewLine(DsDLRect* lastDLNode);
+    // The connector from the right end of a full row's last box, at the
+    // middle of its height, to the start of the next row.
+    void NewLine(int lastRight, int lastCenterY);
     // backToLast: the first node's prior is the last node, and gets its "T".
-    void SetCircle(DsDLRect* first, DsDLRect* last, bool backToLast = true);
+    void SetCircle(const DsDLRect* first, const DsDLRect* last, bool backToLast = true);
     // The red marks of the wrong back links; boxes[i] is node i's box.
-    void DrawBadBacks(const std::vector<DsDLRect*>& boxes);
+    void DrawBadBacks(const std::vector<SrcItem>& boxes);
 
 private:
     // Only while the view is built.

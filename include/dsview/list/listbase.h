@@ -43,8 +43,9 @@ protected:
     // field), and its pointer marks, added after it.
     // clearLeft: how much of the space above the field's left end is taken
     // (the loop mark of the node a chain runs back into).
-    void AddHighlight(std::size_t i, const DsNodeRect& field);
-    void AddPointers(std::size_t i, const DsNodeRect& field, int clearLeft = 0);
+    // field is the data field's rectangle.
+    void AddHighlight(std::size_t i, const Rect& field);
+    void AddPointers(std::size_t i, const Rect& field, int clearLeft = 0);
     // The width of the loop mark "#n" for box number n (from 1).
     static int LoopMarkWidth(std::size_t targetNo);
 

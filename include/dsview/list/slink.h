@@ -24,11 +24,10 @@ protected:
     void DrawStart() override;
     int IsOverEdge(int pos) override;
 
-    void ArrowPos(DsSLRect* slNode, int& nArrStartX, int& nArrStartY);
     // The connector from the end of a full row to the start of the next.
     void NewLine(int nArrStartX, int nArrStartY);
     // The mark of a list whose last node points back to the first.
-    void SetCircle(DsSLRect* last);
+    void SetCircle(const DsSLRect* last);
 
 private:
     // Only while the view is built.

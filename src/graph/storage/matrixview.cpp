@@ -59,15 +59,15 @@ MatrixView::MatrixView(const GraphModel& model) : StorageView(model) {
     for (int j = 0; j < n; ++j) {
         const std::string index = std::to_string(j);
         const int width = static_cast<int>(index.size()) * g_nTextWidth;
-        srcList.add(new DsText(gridLeft + j * cellW + (cellW - width) / 2, top - g_nTextHei - 3, index.c_str(),
-                               DsConfig::lineClr));
+        srcList.addText(gridLeft + j * cellW + (cellW - width) / 2, top - g_nTextHei - 3, index.c_str(),
+                               DsConfig::lineClr);
     }
     for (int i = 0; i < n; ++i) {
         const int y = top + i * h;
         auto box = std::make_unique<DsFieldBox>(rowsCellLeft, y, h, DsConfig::lineClr);
         if (m.rowRead(i)) {
             box->AddPointer(h);
-            srcList.add(new DsArrow(rowsCellLeft + h / 2, y + h / 2, gridLeft, y + h / 2, DsConfig::lineClr));
+            srcList.addArrow(rowsCellLeft + h / 2, y + h / 2, gridLeft, y + h / 2, DsConfig::lineClr);
         } else {
             box->AddNull(h);
         }

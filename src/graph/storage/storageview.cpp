@@ -112,7 +112,7 @@ std::vector<Rect> StorageView::AddHeader(int firstCenterX, const std::vector<Hea
         if (k < atLeast.size() && atLeast[k] > centre) centre = atLeast[k];
         previousHalf = half;
         const int captionW = static_cast<int>(std::strlen(f.caption)) * g_nTextWidth;
-        srcList.add(new DsText(centre - captionW / 2, captionTop, f.caption, DsConfig::lineClr));
+        srcList.addText(centre - captionW / 2, captionTop, f.caption, DsConfig::lineClr);
         auto box = std::make_unique<DsFieldBox>(centre - cellW / 2, cellTop, h, DsConfig::lineClr);
         switch (f.kind) {
             case DsFieldBox::Field::Value:
@@ -137,7 +137,7 @@ std::vector<Rect> StorageView::AddHeader(int firstCenterX, const std::vector<Hea
         int left = cells.front().right;
         for (std::size_t k = 0; k < fields.size(); ++k)
             if (fields[k].kind != DsFieldBox::Field::Value) left = std::max(left, cells[k].right);
-        srcList.add(new DsText(left + 12, below + 4, note.c_str(), DsConfig::lineClr));
+        srcList.addText(left + 12, below + 4, note.c_str(), DsConfig::lineClr);
         below += 4 + g_nTextHei;
     }
     // Room below for the lanes above the first row and a loop mark there.
@@ -158,8 +158,8 @@ int StorageView::IndexWidth(int count) const {
 
 void StorageView::AddIndex(int row, int x, int top) {
     const std::string text = std::to_string(row);
-    srcList.add(new DsText(x - 4 - textWidthOf(text), top + (m_FieldHei - g_nTextHei) / 2, text.c_str(),
-                           DsConfig::lineClr));
+    srcList.addText(x - 4 - textWidthOf(text), top + (m_FieldHei - g_nTextHei) / 2, text.c_str(),
+                           DsConfig::lineClr);
 }
 
 StorageView::Grid StorageView::PlaceInGrid(int rowEnd, int colEnd) const {
@@ -285,11 +285,11 @@ void StorageView::AddPointer(Point f, const Slot& from, bool rightmost, const Sl
     if (to.row == from.row && to.col > from.col && rightmost && t.left > f.x &&
         rowFreeBetween(from.row, from.col, to.col)) {
         // The next box of the row: straight across the gap, as in the lists.
-        srcList.add(new DsArrow(f.x, f.y, t.left, f.y, colour));
+        srcList.addArrow(f.x, f.y, t.left, f.y, colour);
     } else if (to.col == from.col && to.row != from.row && f.x > t.left && f.x < t.right &&
                colFreeBetween(from.col, from.row, to.row)) {
         // A box of the same column with nothing between: straight up or down.
-        srcList.add(new DsArrow(f.x, f.y, f.x, to.row > from.row ? t.top : t.bottom, colour));
+        srcList.addArrow(f.x, f.y, f.x, to.row > from.row ? t.top : t.bottom, colour);
     } else {
         // Into the gap below the row (above it, for a target in a row above),
         // along it, up or down a gap between columns where the target is in
@@ -326,15 +326,15 @@ void StorageView::AddPointer(Point f, const Slot& from, bool rightmost, const Sl
         // The mark of the lists: "#k" by the link that goes back, and above
         // the box it goes back to.
         const std::string mark = "#" + std::to_string(link.loopMark);
-        srcList.add(new DsText(f.x + 3, from.box.top - g_nTextHei - 2, mark.c_str(), RED));
-        srcList.add(new DsText(t.left, t.top - g_nTextHei - 2, mark.c_str(), RED));
+        srcList.addText(f.x + 3, from.box.top - g_nTextHei - 2, mark.c_str(), RED);
+        srcList.addText(t.left, t.top - g_nTextHei - 2, mark.c_str(), RED);
     }
 }
 
 void StorageView::AddDownArrow(const Rect& cell, const Rect& box) {
     const int x = cell.left + (cell.right - cell.left) / 2;
     const int y = cell.top + (cell.bottom - cell.top) / 2;
-    srcList.add(new DsArrow(x, y, x, box.top, DsConfig::lineClr));
+    srcList.addArrow(x, y, x, box.top, DsConfig::lineClr);
 }
 
 }  // namespace dsview
