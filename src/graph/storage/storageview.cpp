@@ -9,6 +9,7 @@
 #include "dsview/draw/dspolyarrow.h"
 #include "dsview/draw/dstext.h"
 #include "dsview/platform/graphics.h"
+#include "dsview/structures.h"
 #include "dsview/view/callstate.h"
 #include "dsview/view/dsconfig.h"
 
