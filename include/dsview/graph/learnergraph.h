@@ -322,6 +322,7 @@ struct ListCounts : Counts<G, kMultilist> {
         Counts<G, kMultilist>::describe(f);
         f.value = valueName<Vertex>();
         f.weight = weightName<Node>();
+        f.vertexArrayInline = S::VSeq::fixed ? S::VSeq::kExtent : 0;
     }
 };
 
