@@ -27,10 +27,10 @@ GraphModel begin(GraphForm form, int kind, int vexnum, int arcnum);
 // There are vertices but the vertex array (named as the record names it) is
 // null: the labels are "?", and it is said.
 void missingVertexArray(GraphModel& m, const char* name);
-// The vertex array holds only `capacity` vertices (a fixed array, a vector;
-// -1: a pointer, as many as vexnum says): beyond them nothing is read, and
-// a vexnum larger than that is said.
-void limitVertices(GraphModel& m, int capacity, const char* name);
+// The vertex array (or a matrix's rows) holds only `capacity` of them (a
+// fixed array, a vector; -1: a pointer, as many as vexnum says): beyond them
+// nothing is read, and a vexnum larger than that is said.
+void limitVertices(GraphModel& m, int capacity, const char* name, const char* what = "vertices");
 
 // The matrix, row by row: values holds the row's vertexCount() cells.
 void addMatrixRow(GraphModel& m, int row, const double* values);
@@ -105,8 +105,9 @@ bool readLabels(GraphModel& m, const Vertex* vertices, const char* name) {
 // A (all static): kind(g), vexnum(g), arcnum(g), vertices(g) (the vertex
 // array, or null), capacity(g) (the vertices it holds, -1 for as many as
 // vexnum says) and label(vertex) (a string), and per form:
-//   matrix           matrix(g) (the rows, or null), rowCount(g) (the rows
-//                    there are, -1 for as many as needed), row(matrix, i) (a
+//   matrix           matrix(g) (the rows, or null), rowCapacity(g) (the rows
+//                    and columns a fixed array holds, else -1), rowCount(g)
+//                    (the rows a vector holds, else -1), row(matrix, i) (a
 //                    row, or null), cellCount(matrix, i) (its cells, -1 for
 //                    as many as needed), value(cell) (a number)
 //   adjacency list   firstarc(vertex); adj(node), weight(node) (a string),
@@ -120,6 +121,7 @@ template <typename A, typename G>
 GraphModel readMatrix(const G& g) {
     GraphModel m = graphread::begin(GraphForm::Matrix, A::kind(g), A::vexnum(g), A::arcnum(g));
     graphread::limitVertices(m, A::capacity(g), "vexs");
+    graphread::limitVertices(m, A::rowCapacity(g), "arcs", "rows");
     graphread::readLabels<A>(m, A::vertices(g), "vexs");
     const int n = m.vertexCount();
     if (m.arcsRead) {

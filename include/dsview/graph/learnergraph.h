@@ -288,10 +288,10 @@ struct MatrixAccess : Counts<G, false> {
     using Cell = typename S::Cell;
 
     static const Vertex* vertices(const G& g) { return S::VSeq::data(g.vexs); }
+    static int capacity(const G& g) { return S::VSeq::extent(g.vexs); }
     // Fixed arrays hold only so many rows and columns: no vertex beyond them is read.
-    static int capacity(const G& g) {
-        int c = S::VSeq::extent(g.vexs);
-        if constexpr (S::RSeq::fixed) c = smallerExtent(c, S::RSeq::kExtent);
+    static int rowCapacity(const G&) {
+        int c = S::RSeq::fixed ? S::RSeq::kExtent : -1;
         if constexpr (S::CSeq::fixed) c = smallerExtent(c, S::CSeq::kExtent);
         return c;
     }

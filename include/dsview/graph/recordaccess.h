@@ -32,6 +32,7 @@ struct MGraphAccess : RecordCounts<MGraph> {
     static const int* vertices(const MGraph& g) { return g.vexs; }
     static std::string label(int value) { return std::to_string(value); }
     static const int* const* matrix(const MGraph& g) { return g.arcs; }
+    static int rowCapacity(const MGraph&) { return -1; }
     static int rowCount(const MGraph&) { return -1; }
     static const int* row(const int* const* rows, int i) { return rows[i]; }
     static int cellCount(const int* const*, int) { return -1; }

@@ -90,7 +90,7 @@ void missingVertexArray(GraphModel& m, const char* name) {
     say(m, text);
 }
 
-void limitVertices(GraphModel& m, int capacity, const char* name) {
+void limitVertices(GraphModel& m, int capacity, const char* name, const char* what) {
     const int n = m.vertexCount();
     if (capacity < 0 || n <= capacity) return;
     m.labels.resize(static_cast<std::size_t>(capacity));
@@ -98,8 +98,8 @@ void limitVertices(GraphModel& m, int capacity, const char* name) {
     const std::string missing = n - capacity == 1 ? "vertex " + std::to_string(capacity) + " is"
                                                   : "vertices " + std::to_string(capacity) + " to " +
                                                         std::to_string(n - 1) + " are";
-    say(m, "vexnum is " + std::to_string(n) + ", but " + name + " holds " + std::to_string(capacity) + " " +
-               vertexWord(capacity) + "; " + missing + " not read");
+    say(m, "vexnum is " + std::to_string(m.vexnum) + ", but " + name + " holds " + std::to_string(capacity) + " " +
+               what + "; " + missing + " not read");
 }
 
 }  // namespace graphread
