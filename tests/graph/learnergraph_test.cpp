@@ -402,8 +402,12 @@ TEST_F(LearnerStorageTest, ListsInVectorsAsTheyAreStored) {
     EXPECT_EQ(fieldsOf(*view.VertexBox(1)), (Fields{"0", "^"})) << "an empty vector";
     EXPECT_EQ(fieldsOf(*view.StorageBox(0)), (Fields{"1", "5"}));
     EXPECT_EQ(fieldsOf(*view.StorageBox(1)), (Fields{"2", "3"}));
-    // The elements of a row stand side by side, as a vector holds them.
-    EXPECT_EQ(view.StorageBox(0)->GetRect().right, view.StorageBox(1)->GetRect().left);
+    // The elements of a row stand side by side, as a vector holds them, with
+    // no room for arrows between them.
+    const Rect first = view.StorageBox(0)->GetRect(), second = view.StorageBox(1)->GetRect();
+    EXPECT_EQ(first.top, second.top);
+    EXPECT_GE(second.left, first.right);
+    EXPECT_LT(second.left - first.right, StorageView::arrowLength / 2);
     EXPECT_EQ(view.StorageBox(2)->TextColourOf(0), RED) << "no vertex 7";
     EXPECT_EQ(arrowsFrom(view, view.VertexBox(0)->GetRect()), 1);
     EXPECT_EQ(arrowsFrom(view, view.VertexBox(1)->GetRect()), 0);

@@ -35,7 +35,8 @@ VectorListsView::VectorListsView(const GraphModel& model) : StorageView(model) {
     }
     const int endW = FieldWidth(ends, h);
     const int weightW = weighted ? FieldWidth(weights, h) : 0;
-    const int elementW = endW + weightW;
+    // Pairs stand a little apart so that each reads as one element.
+    const int elementStep = endW + weightW + (weighted ? 3 : 0);
     const int elementsLeft = rowsRight + arrowLength;
 
     std::size_t k = 0;
@@ -55,7 +56,7 @@ VectorListsView::VectorListsView(const GraphModel& model) : StorageView(model) {
         AddBox(std::move(row), -1, i);
         for (int c = 0; c < held; ++c, ++k) {
             const GraphModel::Box& b = m.boxes[k];
-            auto box = std::make_unique<DsFieldBox>(elementsLeft + c * elementW, top, h,
+            auto box = std::make_unique<DsFieldBox>(elementsLeft + c * elementStep, top, h,
                                                     b.wrong ? RED : DsConfig::lineClr);
             box->AddValue(endW, ends[k].c_str(), b.endWrong[0] || b.wrong ? RED : DsConfig::textClr);
             if (weighted) box->AddValue(weightW, b.weight.c_str(), DsConfig::textClr);
