@@ -420,7 +420,9 @@ TEST_F(LearnerStorageTest, ListsInVectorsAsTheyAreStored) {
 TEST_F(LearnerStorageTest, AMatrixInVectorsHasNoVexs) {
     const GraphModel m = readAdjacencyMatrix(std::vector<std::vector<int>>{{0, 2}, {3, 0}}, GraphStyle{true, {"a", "b"}});
     Probe<MatrixView> view(m);
-    EXPECT_EQ(view.VertexBox(0), nullptr) << "the vectors keep no vertex values";
+    // The vectors keep no vertex values: a vertex is its row.
+    ASSERT_NE(view.VertexBox(1), nullptr);
+    EXPECT_EQ(fieldsOf(*view.VertexBox(1)), (Fields{"2", "*"}));
     const std::vector<std::string> texts = view.texts();
     EXPECT_FALSE(has(texts, "a"));
     EXPECT_FALSE(has(texts, "vexs"));

@@ -117,7 +117,11 @@ MatrixView::MatrixView(const GraphModel& model) : StorageView(model) {
             if (m.rowRead(i))
                 srcList.add(new DsArrow(rowsCellLeft + sizeW + h / 2, y + h / 2, gridLeft, y + h / 2,
                                         DsConfig::lineClr));
-            srcList.add(std::move(box));
+            // Without vexs, a vertex is shown by its row.
+            if (f.container)
+                AddBox(std::move(box), -1, i);
+            else
+                srcList.add(std::move(box));
         }
         if (n > 0 && arcsPointer && !noRows)
             AddDownArrow(cells[arcsField], Rect{rowsCellLeft, top, rowsCellLeft + rowBoxW, top + h});
