@@ -7,12 +7,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <climits>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "dsview/graph/cgraph.h"
 #include "dsview/graph/storage/storageview.h"
 #include "dsview/list/listbase.h"
+#include "dsview/show.h"
 #include "dsview/view/dsconfig.h"
 #include "dsview/view/winview.h"
 #include "platform/key.h"
@@ -126,6 +129,56 @@ inline void headlessKeysFrom(Reader& in, std::size_t maxKeys) {
     for (std::size_t i = 0; i < n && in.remaining() > 0; ++i)
         keys.push_back(keyFrom(static_cast<unsigned char>(in.byte())));
     platform::configureHeadless(std::move(keys), "");
+}
+
+// Marks for the next display call, read after everything else of an input
+// (so that the seeds keep their meaning): pointers onto any of nodes, null
+// or a stranger, highlights in any colour, vertex marks and arcs by any
+// index around 0..vertexCount, names and a caption of any bytes.
+inline void marksFrom(Reader& in, const std::vector<const void*>& nodes, int vertexCount) {
+    static const int kStranger = 0;
+    clearMarks();
+    const int count = in.intIn(0, 12);
+    auto node = [&]() -> const void* {
+        const unsigned b = in.byte();
+        if (b == 0) return nullptr;
+        if (b == 1 || nodes.empty()) return &kStranger;
+        return nodes[(b - 2) % nodes.size()];
+    };
+    auto vertex = [&] { return in.intIn(-3, vertexCount + 3); };
+    auto text = [&] {
+        std::string t;
+        for (int len = in.intIn(0, 30); len > 0 && in.remaining() > 0; --len) t += static_cast<char>(in.byte());
+        return t;
+    };
+    for (int i = 0; i < count && in.remaining() > 0; ++i) {
+        switch (in.intIn(0, 5)) {
+            case 0:
+                caption(text());
+                break;
+            case 1: {
+                const std::string name = text();
+                point(name.c_str(), node());
+                break;
+            }
+            case 2:
+                highlight(node(), in.intIn(INT_MIN, INT_MAX));
+                break;
+            case 3: {
+                const std::string name = text();
+                pointVertex(name.c_str(), vertex());
+                break;
+            }
+            case 4:
+                highlightVertex(vertex(), in.intIn(0, 9999));
+                break;
+            default: {
+                const int from = vertex();
+                highlightArc(from, vertex(), in.intIn(0, 9999));
+                break;
+            }
+        }
+    }
 }
 
 // "No vertex!!" and the like would fill libFuzzer's log.

@@ -173,6 +173,7 @@ void expectView(Reader& in, Graph& g, const std::vector<Arc>& expected) {
     { const CGraph view(&info); }
     expectModel(readGraph(g), g.vexnum);
     headlessKeysFrom(in, 32);
+    marksFrom(in, {}, g.vexnum > 0 && g.vexnum < 1000 ? g.vexnum : 8);
     showGraph(g);
 }
 

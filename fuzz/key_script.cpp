@@ -1,6 +1,6 @@
 // The headless key script parser over arbitrary text: it either refuses the
-// script with a reason and leaves the keys alone, or gives keys that a
-// script naming them one by one gives again.
+// script with a reason and leaves the runs alone, or gives runs of keys that
+// a script naming each key with its count gives again.
 #include "platform/key_script.h"
 
 #include <cstddef>
@@ -34,34 +34,49 @@ std::string tokenFor(const Key& k) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using dsview::platform::KeyRun;
     const std::string script(reinterpret_cast<const char*>(data), size);
-    const std::vector<Key> before = {Key{1, 27}};
-    std::vector<Key> keys = before;
+    const std::vector<KeyRun> before = {KeyRun{Key{1, 27}, 1}};
+    std::vector<KeyRun> runs = before;
     std::string error;
-    if (!dsview::platform::parseKeyScript(script, keys, error)) {
+    if (!dsview::platform::parseKeyScript(script, runs, error)) {
         FUZZ_CHECK(!error.empty());
-        FUZZ_CHECK(keys == before);
+        FUZZ_CHECK(runs == before);
         return 0;
     }
-    FUZZ_CHECK(keys.size() >= before.size());
-    // A repeat count is at most 100 000, so each token gives at most that.
-    FUZZ_CHECK(keys.size() - before.size() <= (size / 2 + 1) * 100000);
-    if (keys.size() > 20000) return 0;  // the round trip below would only be slow
+    // One entry a token, whatever its count: the script never grows in
+    // memory beyond its own length.
+    FUZZ_CHECK(runs.size() - before.size() <= size / 2 + 1);
 
     std::string again;
-    for (std::size_t i = before.size(); i < keys.size(); ++i) {
+    std::uint64_t total = 0;
+    for (std::size_t i = before.size(); i < runs.size(); ++i) {
+        const KeyRun& run = runs[i];
+        FUZZ_CHECK(run.count >= 1 && run.count <= KeyRun::kMaxCount);
+        total += static_cast<std::uint64_t>(run.count);
+        const Key& k = run.key;
         Key known;
-        if (keys[i].ch != 0 && keys[i].ch != 27 && keys[i].ch != 13 && keys[i].ch != 9 && keys[i].ch != 8) {
+        if (k.ch != 0 && k.ch != 27 && k.ch != 13 && k.ch != 9 && k.ch != 8) {
             // A character key has the scan code of the key that types it.
-            FUZZ_CHECK(dsview::platform::keyForChar(keys[i].ch, known));
-            FUZZ_CHECK(known == keys[i]);
+            FUZZ_CHECK(dsview::platform::keyForChar(k.ch, known));
+            FUZZ_CHECK(known == k);
         }
-        again += tokenFor(keys[i]);
+        again += tokenFor(k);
+        if (run.count != 1) again += "*" + std::to_string(run.count);
         again += ' ';
     }
-    std::vector<Key> reparsed;
+    std::vector<KeyRun> reparsed;
     FUZZ_CHECK(dsview::platform::parseKeyScript(again, reparsed, error));
-    FUZZ_CHECK(std::vector<Key>(keys.begin() + static_cast<std::ptrdiff_t>(before.size()), keys.end()) ==
+    FUZZ_CHECK(std::vector<KeyRun>(runs.begin() + static_cast<std::ptrdiff_t>(before.size()), runs.end()) ==
                reparsed);
+    // The script hands out exactly its keys, then nothing.
+    dsview::platform::KeyScript keys(reparsed);
+    FUZZ_CHECK(keys.keysLeft() == total);
+    if (total <= 20000) {
+        Key k;
+        std::uint64_t n = 0;
+        while (keys.next(k)) ++n;
+        FUZZ_CHECK(n == total);
+    }
     return 0;
 }

@@ -78,6 +78,9 @@ void fuzzList(const std::uint8_t* data, std::size_t size) {
         FUZZ_CHECK(view.boxes() == reached.size());
     }
     headlessKeysFrom(in, 64);
+    std::vector<const void*> addresses;
+    for (const Node& node : nodes) addresses.push_back(&node);
+    marksFrom(in, addresses, 0);
     showList(nodes.data());
 }
 

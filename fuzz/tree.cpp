@@ -91,6 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(compact.count(false) == nodes.size() - 1);
     }
     treeKeysFrom(in, 32);
+    std::vector<const void*> addresses;
+    for (const BiTNode& node : nodes) addresses.push_back(&node);
+    marksFrom(in, addresses, 0);
     showBiTree(root);
     return 0;
 }

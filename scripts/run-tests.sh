@@ -10,12 +10,15 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # The window tests fail, instead of being skipped, when a tool they need is missing.
 export CI="${CI:-1}"
 
-cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDSVIEW_WARNINGS_AS_ERRORS=ON
+# The tests (and benchmarks) are asked for: without GoogleTest the
+# configure fails instead of quietly building none.
+cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDSVIEW_WARNINGS_AS_ERRORS=ON \
+      -DDSVIEW_BUILD_TESTS=ON -DDSVIEW_BUILD_BENCHMARKS=ON
 cmake --build build/ci -j "$jobs"
 (cd build/ci && ctest --output-on-failure -j "$jobs")
 
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DDSVIEW_WARNINGS_AS_ERRORS=ON \
-      -DDSVIEW_SANITIZE=ON -DDSVIEW_BUILD_BENCHMARKS=OFF
+      -DDSVIEW_SANITIZE=ON -DDSVIEW_BUILD_TESTS=ON -DDSVIEW_BUILD_BENCHMARKS=OFF
 cmake --build build/sanitize -j "$jobs"
 (cd build/sanitize && ctest --output-on-failure -j "$jobs")
 

@@ -8,6 +8,7 @@
 #include "dsview/graph/storage/storageview.h"
 #include "dsview/list/dulink.h"
 #include "dsview/list/slink.h"
+#include "dsview/platform/guard.h"
 #include "dsview/platform/platform.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/tree/bitreereader.h"
@@ -75,6 +76,7 @@ void showGeneralTreeRead(const void* root, TreeReader read) {
 
 void showList(const LNode* pHead) {
     if (pHead == nullptr) {
+        dsview::clearMarks();
         std::printf("The single link list is NULL!!");
         return;
     }
@@ -85,6 +87,7 @@ void showList(const LNode* pHead) {
 
 void showList(const DuLNode* pHead) {
     if (pHead == nullptr) {
+        dsview::clearMarks();
         std::printf("The double link list is NULL!!");
         return;
     }
@@ -95,6 +98,7 @@ void showList(const DuLNode* pHead) {
 
 void showBiTree(const BiTNode* pRoot) {
     if (pRoot == nullptr) {
+        dsview::clearMarks();
         std::printf("The binray tree is NULL!!\n");
         return;
     }
@@ -125,24 +129,30 @@ const char* graphTitle(const GraphModel& model) {
 
 }  // namespace
 
-// The graph display protocol, once the graph was read: say what is wrong
-// with it, then show views of what was read until the user leaves: the
-// circle, or the storage view that the key s switches to.
-void showGraphModel(const GraphModel& model) {
-    platform::setWindowTitle(graphTitle(model));
-    reportProblems(model);
-    runDisplayCallWith([&](CallState& state) -> std::unique_ptr<WinView> {
-        if (state.storageView) return makeStorageView(model);
-        return std::make_unique<CGraph>(model);
+// The graph display protocol: read the caller's graph once (its arrays stay
+// the caller's; the read is outside the display call, so guarded on its
+// own), say what is wrong with it, then show views of what was read until
+// the user leaves: the circle, or the storage view that the key s switches to.
+void showGraphRead(const void* graph, GraphReader read) {
+    platform::guarded([&] {
+        const GraphModel model = read(graph);
+        platform::setWindowTitle(graphTitle(model));
+        reportProblems(model);
+        runDisplayCallWith([&](CallState& state) -> std::unique_ptr<WinView> {
+            if (state.storageView) return makeStorageView(model);
+            return std::make_unique<CGraph>(model);
+        });
     });
 }
 
 void showAdjacencyLists(const std::vector<std::vector<int>>& lists, const GraphStyle& style) {
     if (lists.empty()) {
+        clearMarks();
         std::printf("No vertex!!");
         return;
     }
-    showGraphModel(readAdjacencyLists(lists, style));
+    const ContainerGraph<std::vector<std::vector<int>>> graph{lists, style};
+    showGraphRead(&graph, readListsIn<std::vector<std::vector<int>>>);
 }
 
 }  // namespace dsview
@@ -154,10 +164,11 @@ namespace {
 template <typename Graph>
 void showGraphWith(const Graph& G) {
     if (G.vexnum <= 0) {
+        dsview::clearMarks();
         std::printf("No vertex!!");
         return;
     }
-    dsview::showGraphModel(dsview::readGraph(G));
+    dsview::showGraphRead(&G, [](const void* g) { return dsview::readGraph(*static_cast<const Graph*>(g)); });
 }
 
 }  // namespace

@@ -3,6 +3,12 @@
 
 #include <dsview/dsview.h>
 
+// Reads one whole number from standard input as scanf("%d") does, into
+// *value; 1 when one was read, 0 at the end of the input or at something
+// that is not a number. A number outside int's range is said on standard
+// output and left out, and reading goes on with the next.
+int readNumber(int* value);
+
 // 1 when a is the value that ends the input (-1), else 0.
 int isEndData(int a);
 

@@ -21,7 +21,7 @@ int main() {
     std::fflush(stdout);
     int mink = 0;
     int maxk = 0;
-    if (std::scanf("%d%d", &mink, &maxk) == 2) {
+    if (readNumber(&mink) == 1 && readNumber(&maxk) == 1) {
         delElems(L, mink, maxk, compare);
     } else {
         std::printf("\ncannot read two whole numbers for mink and maxk; nothing is deleted\n");

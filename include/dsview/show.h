@@ -7,6 +7,10 @@
 // as label.h says. Each call returns when the user presses Esc; the
 // structure is only read. <dsview/dsview.h> adds our own records and their
 // calls, which are chosen for them.
+//
+// Before a display call a program may set marks for it: a caption, named
+// pointers onto nodes or vertices, highlighted nodes, vertices and arcs.
+// They apply to the next display call of any kind and are then cleared.
 #pragma once
 
 #ifndef __cplusplus
@@ -14,12 +18,35 @@
 #else
 
 #include <cstdio>
+#include <string>
 #include <type_traits>
 
 #include "dsview/list/listreader.h"
 #include "dsview/tree/treereader.h"
 
 namespace dsview {
+
+// One line shown above the structure (the picture moves down to make room),
+// and in the window title after the structure's name.
+void caption(std::string text);
+// A labelled arrow onto the box of the list or tree node that node points
+// at; names on one node stack. A null pointer is listed as "name = NULL"
+// under the caption, a pointer to no node shown as
+// "name -> (not in this structure)". The same name set again moves it.
+void point(const char* name, const void* node);
+// That node's box filled with the colour (0 to 15) behind its text.
+void highlight(const void* node, int colour = 12);
+// For graphs, by vertex index, in the circle and in the storage view: a
+// labelled arrow onto vertex v, vertex v filled with the colour, the arc
+// from -> to drawn in the colour (an undirected edge in either order).
+// An index out of range or an arc the graph lacks is said once on
+// standard error.
+void pointVertex(const char* name, int v);
+void highlightVertex(int v, int colour = 12);
+void highlightArc(int from, int to, int colour = 12);
+// Drops every mark set so far; a display call that shows nothing (a null
+// list) drops them too.
+void clearMarks();
 
 // The display protocol over a reader: read(node, model) fills a model from
 // the caller's nodes, once for each view the call builds (the first view
@@ -38,6 +65,7 @@ void showGeneralTreeRead(const void* root, TreeReader read);
 template <typename Node, std::enable_if_t<dsview::kIsListNode<Node>, int> = 0>
 void showList(const Node* head) {
     if (head == nullptr) {
+        dsview::clearMarks();
         std::fputs(dsview::kIsDoublyNode<Node> ? "The double link list is NULL!!" : "The single link list is NULL!!",
                    stdout);
         return;
@@ -51,6 +79,7 @@ void showList(const Node* head) {
 template <typename Node, std::enable_if_t<dsview::kIsBinaryNode<Node>, int> = 0>
 void showBiTree(const Node* root) {
     if (root == nullptr) {
+        dsview::clearMarks();
         std::fputs("The binray tree is NULL!!\n", stdout);
         return;
     }
@@ -64,6 +93,7 @@ void showBiTree(const Node* root) {
 template <typename Node, std::enable_if_t<dsview::kIsGeneralNode<Node>, int> = 0>
 void showTree(const Node* root) {
     if (root == nullptr) {
+        dsview::clearMarks();
         std::fputs("The tree is NULL!!\n", stdout);
         return;
     }

@@ -5,18 +5,20 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-
 #include <unordered_map>
 
 #include "dsview/draw/dsarrow.h"
+#include "dsview/draw/dsbar.h"
 #include "dsview/draw/dsgraphnode.h"
 #include "dsview/draw/dsline.h"
 #include "dsview/draw/dsloop.h"
 #include "dsview/draw/dspatch.h"
 #include "dsview/draw/dstline.h"
+#include "dsview/graph/graphmarks.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/view/callstate.h"
 #include "dsview/view/dsconfig.h"
+#include "platform/message.h"
 
 namespace dsview {
 
@@ -77,6 +79,16 @@ CGraph::CGraph(CGraphInfo* pInfo, SkippedArcs* skipped)
 }
 
 void CGraph::layOut() {
+    // The call's marks: the caption and legend above the circle, room above
+    // and left of it for the pointer marks.
+    std::vector<std::string> problems;
+    m_Marks = resolveGraphMarks(*m_pModel, problems);
+    SayMarkProblems(problems);
+    AddCaption(m_Marks.legend());
+    if (m_Marks.mostNames() > 0) {
+        m_MarkTop = kVertexMarkLen + DsPointerMark::StackHeight(m_Marks.mostNames()) + 2;
+        m_MarkLeft = kVertexMarkLen + widestVertexName(m_Marks, vertexCount()) + 4;
+    }
     setRadius();
     setCircleCenter();
     NodeCenter.assign(static_cast<std::size_t>(vertexCount()), Point{0, 0});
@@ -112,7 +124,8 @@ void CGraph::setRadius() {
 }
 
 void CGraph::setCircleCenter() {
-    m_stCircleCenter = Point{WinView::leftMargin + m_nRadius + 20, WinView::topMargin + m_nRadius + 20};
+    m_stCircleCenter =
+        Point{WinView::leftMargin + m_MarkLeft + m_nRadius + 20, PictureTop() + m_MarkTop + m_nRadius + 20};
 }
 
 // Vertex 0 at the top, the others counter-clockwise on the screen. Each point
@@ -211,7 +224,13 @@ void CGraph::AddSrcList() {
     for (int k = 0; k < n; ++k) {
         std::unique_ptr<DsGraphNode>& box = boxes[static_cast<std::size_t>(k)];
         const int top = box->GetMaxY() - box->GetHei();
-        srcList.add(new DsPatch(box->GetStartX() + 1, top + 1, box->GetRight() - 1, box->GetMaxY() - 1));
+        // A highlighted vertex is filled with its colour instead of the background.
+        const int fill = m_Marks.empty() ? -1 : m_Marks.vertexColour(k);
+        if (fill >= 0)
+            srcList.add(
+                new DsBar(box->GetStartX() + 1, top + 1, box->GetRight() - 1, box->GetMaxY() - 1, fill));
+        else
+            srcList.add(new DsPatch(box->GetStartX() + 1, top + 1, box->GetRight() - 1, box->GetMaxY() - 1));
         m_VertexBoxes[static_cast<std::size_t>(k)] = box.get();
         srcList.add(std::move(box));
     }
@@ -226,6 +245,32 @@ void CGraph::AddSrcList() {
         srcList.add(text);
     }
     m_PendingWeights.clear();
+    if (m_Marks.mostNames() > 0) AddVertexPointers(loops);
+}
+
+// Each vertex's pointer marks, on the side of its box away from the centre
+// of the circle (a vertex whose loops are there takes the next side round).
+void CGraph::AddVertexPointers(const std::vector<int>& loops) {
+    using Names = DsPointerMark::Names;
+    const int n = vertexCount();
+    for (int v = 0; v < n; ++v) {
+        const std::vector<std::string>* names = m_Marks.names(v);
+        if (names == nullptr) continue;
+        const DsGraphNode& box = *m_VertexBoxes[static_cast<std::size_t>(v)];
+        const Point c = NodeCenter[static_cast<std::size_t>(v)];
+        const long long dx = static_cast<long long>(c.x) - m_stCircleCenter.x;
+        const long long dy = static_cast<long long>(c.y) - m_stCircleCenter.y;
+        Names side = std::llabs(dy) >= std::llabs(dx) ? (dy <= 0 ? Names::Above : Names::Below)
+                                                      : (dx < 0 ? Names::Left : Names::Right);
+        if (loops[static_cast<std::size_t>(v)] > 0) {
+            static const Names kNext[] = {Names::Right, Names::Left, Names::Above, Names::Below};
+            side = kNext[static_cast<int>(side)];
+        }
+        const Rect r{box.GetStartX(), box.GetMaxY() - box.GetHei(), box.GetRight(), box.GetMaxY()};
+        const VertexMarkPlace place = vertexMarkPlace(r, side);
+        srcList.add(new DsPointerMark(place.tail.x, place.tail.y, place.tip.x, place.tip.y, *names, kMarkClr,
+                                      place.names));
+    }
 }
 
 // Arc k, the place-th of the count between its two vertices.
@@ -249,7 +294,16 @@ void CGraph::addArc(int k, int place, int count) {
     const int sx = static_cast<int>(std::lround(nx * offset)), sy = static_cast<int>(std::lround(ny * offset));
     const Point s{from.x + sx, from.y + sy};
     const Point e{to.x + sx, to.y + sy};
-    const int colour = a.wrong ? RED : DsConfig::lineClr;
+    const int colour = arcColour(a);
+    if (colour != (a.wrong ? RED : DsConfig::lineClr)) {
+        // A highlighted arc is three pixels wide: a line either side of it.
+        const bool flat =
+            std::llabs(static_cast<long long>(e.x) - s.x) > std::llabs(static_cast<long long>(e.y) - s.y);
+        for (int side = -1; side <= 1; side += 2) {
+            const int ox = flat ? 0 : side, oy = flat ? side : 0;
+            srcList.add(new DsLine(s.x + ox, s.y + oy, e.x + ox, e.y + oy, colour));
+        }
+    }
     DsSrc* line = m.directed() ? static_cast<DsSrc*>(new DsArrow(s.x, s.y, e.x, e.y, colour))
                                : static_cast<DsSrc*>(new DsLine(s.x, s.y, e.x, e.y, colour));
     m_ArcLines[static_cast<std::size_t>(k)] = line;
@@ -295,7 +349,7 @@ void CGraph::addLoop(int k, int round) {
     const double dip = 3;
     const double lx = px + ux * (r - dip), ly = py + uy * (r - dip);
     const int cx = static_cast<int>(std::lround(lx)), cy = static_cast<int>(std::lround(ly));
-    const int colour = a.wrong ? RED : DsConfig::lineClr;
+    const int colour = arcColour(a);
     DsLoop* loop;
     if (m.directed()) {
         // The head where the circle meets the box again, pointing into it.
@@ -320,14 +374,21 @@ void CGraph::addLoop(int k, int round) {
         k, Point{static_cast<int>(std::lround(wx - w / 2)), static_cast<int>(std::lround(wy - h / 2))}});
 }
 
+// A highlighted arc in its colour; else red where the reader found it wrong.
+int CGraph::arcColour(const GraphModel::Arc& a) const {
+    const int marked = m_Marks.empty() ? -1 : m_Marks.arcColour(a.from, a.to);
+    if (marked >= 0) return marked;
+    return a.wrong ? RED : DsConfig::lineClr;
+}
+
 // A learner's graph with a broken index: say which arc is missing from the
 // picture and why, once per arc.
 void CGraph::reportSkipped(int from, int to) {
     if (!m_pSkipped->insert({from, to}).second) return;
     const int n = vertexCount();
     const int bad = from < 0 || from >= n ? from : to;
-    std::fprintf(stderr, "dsview: arc (%d, %d) skipped: vertex %d does not exist (the graph has %d %s)\n", from,
-                 to, bad, n, n == 1 ? "vertex" : "vertices");
+    platform::message("dsview: arc (%d, %d) skipped: vertex %d does not exist (the graph has %d %s)\n", from,
+                      to, bad, n, n == 1 ? "vertex" : "vertices");
 }
 
 WinView::KeyAction CGraph::OnKey(int ch, int scan) {

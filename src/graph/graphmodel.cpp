@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/message.h"
+
 namespace dsview {
 
 const GraphModel::Cell* GraphModel::cellAt(int row, int column) const {
@@ -31,10 +33,8 @@ void formatCellValue(double value, char* text) {
 
 void reportProblems(const GraphModel& model) {
     if (model.problems.empty()) return;
-    // After what the program wrote before the call, as a user reads it.
-    std::fflush(stdout);
     for (const std::string& line : model.problems)
-        std::fprintf(stderr, "%s\n", line.c_str());
+        platform::messageText(line + "\n");
 }
 
 }  // namespace dsview

@@ -33,12 +33,15 @@ void DuLink::GetImage() {
     const bool keepBoxes = !list.badBacks.empty();
     std::vector<DsDLRect*> boxes;
 
+    PrepareMarks(list);
     DrawStart();
     int nArrStartX = 0;
     int nArrStartY = 0;
     DsDLRect* firstDLNode = new DsDLRect(m_CurPosX, m_CurPosY, m_RectHei, list.labels[0], DsConfig::nodeMinLen,
                                          DsConfig::lineClr, DsConfig::textClr);
+    AddHighlight(0, firstDLNode->GetNodeRect());
     srcList.add(firstDLNode);
+    AddPointers(0, firstDLNode->GetNodeRect());
     if (keepBoxes) boxes.push_back(firstDLNode);
     ArrowBack(firstDLNode, nArrStartX, nArrStartY);
 
@@ -67,7 +70,11 @@ void DuLink::GetImage() {
                 srcList.add(new DsArrow(nArrStartX, nArrStartY, nArrStartX - arrowLen, nArrStartY,
                                         DsConfig::lineClr));
         }
+        AddHighlight(i, curDLNode->GetNodeRect());
         srcList.add(curDLNode);
+        AddPointers(
+            i, curDLNode->GetNodeRect(),
+            list.end == ListModel::End::Loop && i == list.loopTo ? LoopMarkWidth(list.loopTo + 1) : 0);
         if (keepBoxes) boxes.push_back(curDLNode);
         ArrowBack(curDLNode, nArrStartX, nArrStartY);
         if (list.end == ListModel::End::Loop && i == list.loopTo) loopBox = curDLNode;
@@ -122,9 +129,9 @@ void DuLink::DrawBadBacks(const std::vector<DsDLRect*>& boxes) {
 }
 
 void DuLink::DrawStart() {
-    srcList.add(new DsText(WinView::leftMargin, WinView::topMargin, "H", 1));
+    srcList.add(new DsText(WinView::leftMargin, m_Top, "H", 1));
     const int nStartX = WinView::leftMargin + g_nTextWidth / 2;
-    const int nStartY = WinView::topMargin + g_nTextHei;
+    const int nStartY = m_Top + g_nTextHei;
     srcList.add(new DsLine(nStartX, nStartY, nStartX, nStartY + 10, DsConfig::lineClr));
     srcList.add(new DsArrow(nStartX, nStartY + 10, m_FirstNodeX, nStartY + 10, DsConfig::lineClr));
     m_CurPosX = m_FirstNodeX;
@@ -154,7 +161,7 @@ void DuLink::NewLine(DsDLRect* lastDLNode) {
     const int tempY = nArrStartY + m_RectHei / 2 + rowInterval / 2;
     srcList.add(new DsLine(nArrStartX + 10, nArrStartY, nArrStartX + 10, tempY, clr));
     srcList.add(new DsLine(nArrStartX + 10, tempY, WinView::leftMargin, tempY, clr));
-    const int nNewRowY = nArrStartY + m_RectHei + rowInterval;
+    const int nNewRowY = nArrStartY + m_RectHei + rowInterval + m_MarkBand;
     srcList.add(new DsLine(WinView::leftMargin, tempY, WinView::leftMargin, nNewRowY, clr));
     srcList.add(new DsArrow(WinView::leftMargin, nNewRowY, m_FirstNodeX, nNewRowY, clr));
     m_CurPosX = m_FirstNodeX;

@@ -1,10 +1,14 @@
 #include "dsview/list/listbase.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "dsview/common.h"
 #include "dsview/draw/dsarrow.h"
+#include "dsview/draw/dsnrect.h"
+#include "dsview/draw/dspointermark.h"
 #include "dsview/draw/dstext.h"
 #include "dsview/view/dsconfig.h"
 
@@ -14,7 +18,36 @@ int ListBase::rowInterval = 30;
 int ListBase::arrowLen = 20;
 
 // The WinView part has measured the font by now.
-ListBase::ListBase() : m_RectHei(g_nTextHei + 6), m_FirstNodeX(WinView::leftMargin + 15) {}
+ListBase::ListBase()
+    : m_Top(WinView::topMargin), m_RectHei(g_nTextHei + 6), m_FirstNodeX(WinView::leftMargin + 15) {}
+
+namespace {
+
+// The arrow of a pointer mark, down onto the top of the box.
+constexpr int kPointerLen = 12;
+
+}  // namespace
+
+void ListBase::PrepareMarks(const ListModel& list) {
+    m_Marks = ResolveNodeMarks(list.nodes);
+    // The arrow, the names and a little air above them.
+    if (m_Marks.mostNames() > 0)
+        m_MarkBand = kPointerLen + DsPointerMark::StackHeight(m_Marks.mostNames()) + 2;
+    m_Top = PictureTop() + m_MarkBand;
+}
+
+void ListBase::AddHighlight(std::size_t i, const DsNodeRect& field) {
+    if (!m_Marks.empty()) AddHighlightOf(m_Marks.find(i), field.GetRect().GetBounds());
+}
+
+void ListBase::AddPointers(std::size_t i, const DsNodeRect& field, int clearLeft) {
+    if (m_Marks.empty()) return;
+    const Rect r = field.GetRect().GetBounds();
+    // In the middle of the field, or right of what stands above its left
+    // end (a loop's "#n" mark), while that is still over the field.
+    const int x = std::max(r.left + (r.right - r.left) / 2, std::min(r.left + clearLeft + 3, r.right - 2));
+    AddPointersOf(m_Marks.find(i), Point{x, r.top - kPointerLen}, Point{x, r.top});
+}
 
 void ListBase::setConfig() {
     setWinConfig();
@@ -23,6 +56,10 @@ void ListBase::setConfig() {
     cfgInfoList[5].title = "arrow length :";
     cfgInfoList[5].valueRef = &arrowLen;
     DsConfig::setConfig(&cfgInfoList[0], 6);
+}
+
+int ListBase::LoopMarkWidth(std::size_t targetNo) {
+    return static_cast<int>(std::to_string(targetNo).size() + 1) * g_nTextWidth;
 }
 
 void ListBase::AddLoopMark(int fromX, int fromY, int targetLeft, int targetTop, int targetNo) {

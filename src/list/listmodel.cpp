@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "dsview/printable.h"
+#include "platform/message.h"
 
 namespace dsview {
 
@@ -64,7 +65,7 @@ void ListModel::reportBacks() const {
             line += ", not null";
     }
     if (badBacks.size() > kNamed) line += "; and " + std::to_string(badBacks.size() - kNamed) + " more";
-    std::fprintf(stderr, "%s\n", line.c_str());
+    platform::messageText(line + "\n");
 }
 
 }  // namespace dsview

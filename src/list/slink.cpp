@@ -29,12 +29,15 @@ void SLink::GetImage() {
         srcList.add(new DsText(20, 20, "the linklist isempty", DsConfig::textClr));
         return;
     }
+    PrepareMarks(list);
     DrawStart();
     int nArrStartX = 0;
     int nArrStartY = 0;
     DsSLRect* box = new DsSLRect(m_CurPosX, m_CurPosY, m_RectHei, list.labels[0], DsConfig::nodeMinLen,
                                  DsConfig::lineClr, DsConfig::textClr);
+    AddHighlight(0, box->GetNodeRect());
     srcList.add(box);
+    AddPointers(0, box->GetNodeRect());
     ArrowPos(box, nArrStartX, nArrStartY);
 
     DsSLRect* loopBox = nullptr;
@@ -52,7 +55,11 @@ void SLink::GetImage() {
                                     DsConfig::lineClr));
             m_CurPosX = nArrStartX + arrowLen;
         }
+        AddHighlight(i, box->GetNodeRect());
         srcList.add(box);
+        AddPointers(
+            i, box->GetNodeRect(),
+            list.end == ListModel::End::Loop && i == list.loopTo ? LoopMarkWidth(list.loopTo + 1) : 0);
         ArrowPos(box, nArrStartX, nArrStartY);
         if (list.end == ListModel::End::Loop && i == list.loopTo) loopBox = box;
     }
@@ -67,9 +74,9 @@ void SLink::GetImage() {
 }
 
 void SLink::DrawStart() {
-    srcList.add(new DsText(WinView::leftMargin, WinView::topMargin, "H", 1));
+    srcList.add(new DsText(WinView::leftMargin, m_Top, "H", 1));
     const int nStartX = WinView::leftMargin + g_nTextWidth / 2;
-    const int nStartY = WinView::topMargin + g_nTextHei;
+    const int nStartY = m_Top + g_nTextHei;
     srcList.add(new DsLine(nStartX, nStartY, nStartX, nStartY + 12, DsConfig::lineClr));
     srcList.add(new DsArrow(nStartX, nStartY + 12, m_FirstNodeX, nStartY + 12, DsConfig::lineClr));
     m_CurPosX = m_FirstNodeX;
@@ -88,7 +95,7 @@ void SLink::NewLine(int nArrStartX, int nArrStartY) {
     const int tempY = nArrStartY + m_RectHei / 2 + rowInterval / 2;
     srcList.add(new DsLine(nArrStartX, nArrStartY, nArrStartX, tempY, clr));
     srcList.add(new DsLine(nArrStartX, tempY, WinView::leftMargin, tempY, clr));
-    const int nNewRowY = nArrStartY + m_RectHei + rowInterval;
+    const int nNewRowY = nArrStartY + m_RectHei + rowInterval + m_MarkBand;
     srcList.add(new DsLine(WinView::leftMargin, tempY, WinView::leftMargin, nNewRowY, clr));
     srcList.add(new DsArrow(WinView::leftMargin, nNewRowY, m_FirstNodeX, nNewRowY, clr));
     m_CurPosX = m_FirstNodeX;

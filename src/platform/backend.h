@@ -26,6 +26,9 @@ public:
     // Shows the frame as it stands and waits for the next key.
     virtual Key waitKey(const Framebuffer& frame) = 0;
 
+    // Shows the frame as it stands without waiting (DSVIEW_NOWAIT).
+    virtual void showFrame(const Framebuffer& frame) { (void)frame; }
+
     // closegraph(); inDisplayCall tells whether a display call is running
     // (which will rebuild its view and enter graphics mode again).
     virtual void leaveGraphics(bool inDisplayCall) { (void)inDisplayCall; }

@@ -27,7 +27,6 @@ GraphicsState& gs() {
     return s;
 }
 
-platform::Framebuffer& fb() { return platform::mutableFramebuffer(); }
 
 // Where the drawing operations go: the screen unless redirected.
 const platform::Canvas& target() { return platform::drawTarget(); }
@@ -64,8 +63,8 @@ void outline(int left, int top, int right, int bottom) {
 
 void resetState() {
     gs().pen = kStartPen;
-    std::memset(fb().pixels, 0, sizeof fb().pixels);
-    fb().bkColor = BLACK;
+    platform::clearFramebuffer();
+    platform::backgroundIndex() = BLACK;
 }
 
 }  // namespace
@@ -134,10 +133,10 @@ int textheight(const char*) { return 8; }
 
 void setbkcolor(int color) {
     record("setbkcolor", {color});
-    fb().bkColor = paletteIndex(color);
+    platform::backgroundIndex() = paletteIndex(color);
 }
 
-int getbkcolor() { return fb().bkColor; }
+int getbkcolor() { return platform::backgroundIndex(); }
 
 void clearviewport() {
     record("clearviewport", {});

@@ -2,6 +2,9 @@
 
 #include <cctype>
 #include <cstring>
+#include <utility>
+
+#include "dsview/printable.h"
 
 namespace dsview {
 namespace platform {
@@ -41,23 +44,43 @@ const CharKey kCharKeys[] = {
     {52, '.', '>'},  {53, '/', '?'},  {57, ' ', ' '},
 };
 
-// Splits "tok*N" into the token and its count; false when the count is
-// not a whole number from 0 to 100000.
-bool splitRepeat(const std::string& token, std::string& base, long& count) {
+// How a token splits into a key and a repeat count.
+enum class Repeat { None, Count, OutOfRange };
+
+// "tok*N" with N a whole number (a sign allowed, so that "*-1" is a count
+// out of range rather than a strange key): base is "tok" and count N, or
+// OutOfRange when N is below 1 or above KeyRun::kMaxCount. Anything else,
+// a lone "*" included, is a token without a count.
+Repeat splitRepeat(const std::string& token, std::string& base, std::int32_t& count) {
     base = token;
     count = 1;
-    std::size_t star = token.rfind('*');
-    // A lone "*" (or one whose "*" is the token's only character) is the
-    // character itself.
-    if (star == std::string::npos || star == 0) return true;
-    std::string digits = token.substr(star + 1);
-    if (digits.empty() || digits.size() > 6) return false;
-    for (char c : digits)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    count = std::stol(digits);
-    if (count > 100000) return false;
+    const std::size_t star = token.rfind('*');
+    if (star == std::string::npos || star == 0) return Repeat::None;
+    std::size_t i = star + 1;
+    bool negative = false;
+    if (i < token.size() && (token[i] == '+' || token[i] == '-')) negative = token[i++] == '-';
+    if (i == token.size()) return Repeat::None;
+    // Digits only, added up with a cap so that any length is safe.
+    long long value = 0;
+    for (; i < token.size(); ++i) {
+        const char c = token[i];
+        if (c < '0' || c > '9') return Repeat::None;
+        if (value <= KeyRun::kMaxCount) value = value * 10 + (c - '0');
+    }
     base = token.substr(0, star);
-    return true;
+    if (negative || value < 1 || value > KeyRun::kMaxCount) return Repeat::OutOfRange;
+    count = static_cast<std::int32_t>(value);
+    return Repeat::Count;
+}
+
+bool namedKey(const std::string& name, Key& key) {
+    for (const NamedKey& n : kNamedKeys) {
+        if (name == n.name) {
+            key = n.key;
+            return true;
+        }
+    }
+    return name.size() == 1 && keyForChar(static_cast<unsigned char>(name[0]), key);
 }
 
 }  // namespace
@@ -72,8 +95,8 @@ bool keyForChar(int ch, Key& key) {
     return false;
 }
 
-bool parseKeyScript(const std::string& script, std::vector<Key>& keys, std::string& error) {
-    std::vector<Key> parsed;
+bool parseKeyScript(const std::string& script, std::vector<KeyRun>& runs, std::string& error) {
+    std::vector<KeyRun> parsed;
     std::size_t i = 0;
     while (i < script.size()) {
         if (std::isspace(static_cast<unsigned char>(script[i]))) {
@@ -82,33 +105,52 @@ bool parseKeyScript(const std::string& script, std::vector<Key>& keys, std::stri
         }
         std::size_t end = i;
         while (end < script.size() && !std::isspace(static_cast<unsigned char>(script[end]))) ++end;
-        std::string token = script.substr(i, end - i);
+        const std::string token = script.substr(i, end - i);
         i = end;
 
         std::string base;
-        long count = 1;
-        Key key;
-        bool known = false;
-        if (splitRepeat(token, base, count)) {
-            for (const NamedKey& n : kNamedKeys) {
-                if (base == n.name) {
-                    key = n.key;
-                    known = true;
-                    break;
-                }
-            }
-            if (!known && base.size() == 1) known = keyForChar(static_cast<unsigned char>(base[0]), key);
-        }
-        if (!known) {
-            error = "unknown key '" + token +
+        std::int32_t count = 1;
+        const Repeat repeat = splitRepeat(token, base, count);
+        KeyRun run;
+        if (!namedKey(base, run.key)) {
+            error = "unknown key '" + printable(token) +
                     "' (use Esc, Enter, Tab, Backspace, Space, Up, Down, Left, Right, PgUp, PgDn, "
                     "Home, End, F1 or one character, optionally followed by *N)";
             return false;
         }
-        parsed.insert(parsed.end(), static_cast<std::size_t>(count), key);
+        if (repeat == Repeat::OutOfRange) {
+            error = "repeat count out of range in '" + printable(token) + "' (use *1 to *" +
+                    std::to_string(KeyRun::kMaxCount) + ")";
+            return false;
+        }
+        run.count = count;
+        parsed.push_back(run);
     }
-    keys.insert(keys.end(), parsed.begin(), parsed.end());
+    runs.insert(runs.end(), parsed.begin(), parsed.end());
     return true;
+}
+
+KeyScript::KeyScript(std::vector<KeyRun> runs) : runs_(std::move(runs)) {}
+
+KeyScript::KeyScript(const std::vector<Key>& keys) {
+    runs_.reserve(keys.size());
+    for (const Key& k : keys) runs_.push_back(KeyRun{k, 1});
+}
+
+bool KeyScript::next(Key& key) {
+    if (run_ >= runs_.size()) return false;
+    key = runs_[run_].key;
+    if (++used_ == runs_[run_].count) {
+        ++run_;
+        used_ = 0;
+    }
+    return true;
+}
+
+std::uint64_t KeyScript::keysLeft() const {
+    std::uint64_t left = 0;
+    for (std::size_t r = run_; r < runs_.size(); ++r) left += static_cast<std::uint64_t>(runs_[r].count);
+    return left - static_cast<std::uint64_t>(used_);
 }
 
 }  // namespace platform

@@ -1,15 +1,21 @@
 #include "dsview/platform/platform.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <sys/stat.h>
 #include <vector>
 
+#include "dsview/platform/guard.h"
+#include "dsview/printable.h"
 #include "platform/backends/headless/headless_backend.h"
+#include "platform/film.h"
 #include "platform/key_script.h"
+#include "platform/message.h"
+#include "platform/outputdir.h"
 #include "platform/platform_state.h"
 #include "platform/png_io.h"
 #ifdef DSVIEW_HAVE_SDL
@@ -33,10 +39,9 @@ const char* const kDefaultTitle = "dsview";
 struct State {
     bool configured = false;
     std::unique_ptr<Backend> backend;
-    std::string snapshotDir;
-    bool snapshotDirReady = false;
-    bool snapshotFailureReported = false;
+    OutputDir snapshots{"cannot write snapshots to"};
     int snapshotCount = 0;
+    bool noWait = false;
     int displayDepth = 0;
     int pendingScan = -1;
     Key lastKey;
@@ -55,9 +60,14 @@ Canvas g_target = g_frame.canvas();
 
 Framebuffer& frame() { return g_frame; }
 
-[[noreturn]] void configError(const std::string& message) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "dsview: %s\n", message.c_str());
+// Whether the framebuffer is known to hold colour 0 only: true until
+// anything may have drawn into it. Entering graphics mode then need not
+// clear it, so pages of it that nothing draws on are never touched (a
+// headless run's start-up, and the font measurement of every view).
+bool g_frameClear = true;
+
+[[noreturn]] void configError(const std::string& text) {
+    messageText("dsview: " + text + "\n");
     std::exit(2);
 }
 
@@ -84,44 +94,43 @@ bool makeDirectories(const std::string& path) {
 
 namespace {
 
-void reportSnapshotFailure(const std::string& message) {
-    State& s = state();
-    if (s.snapshotFailureReported) return;
-    s.snapshotFailureReported = true;
-    std::fprintf(stderr, "dsview: cannot write snapshots to '%s': %s\n", s.snapshotDir.c_str(),
-                 message.c_str());
-}
-
 void writeSnapshot() {
     State& s = state();
     ++s.snapshotCount;
-    if (!s.snapshotDirReady) {
-        if (!makeDirectories(s.snapshotDir)) {
-            reportSnapshotFailure(std::strerror(errno));
-            return;
-        }
-        s.snapshotDirReady = true;
-    }
+    if (!s.snapshots.ready()) return;
     char name[32];
     std::snprintf(name, sizeof name, "/%04d.png", s.snapshotCount);
     std::string error;
-    if (!writeFramePng(s.snapshotDir + name, frame(), error)) reportSnapshotFailure(error);
+    if (!writeFramePng(s.snapshots.path() + name, frame(), error)) s.snapshots.report(error);
+}
+
+// Chosen for want of a display, headless shows nothing and reads Esc at
+// once: a learner who ran their program from a terminal without one would
+// otherwise see it end silently. Said once, when graphics mode is first
+// entered, unless the pictures are kept anyway.
+void headlessNotice(const Options& options) {
+    if (!options.snapshotDir.empty() || !options.exportDir.empty() || !options.filmPath.empty()) return;
+    messageText(
+        "dsview: no display, so running headless: nothing is shown; set DSVIEW_SNAPSHOTS=<directory> "
+        "to keep the pictures as PNG files\n");
 }
 
 std::unique_ptr<Backend> makeBackend(const Options& options) {
     std::string name = options.backend;
     if (name != "" && name != "headless" && name != "sdl")
-        configError("DSVIEW_BACKEND is '" + name + "'; use 'sdl' or 'headless'");
-    std::vector<Key> script;
+        configError("DSVIEW_BACKEND is '" + printable(name) + "'; use 'sdl' or 'headless'");
+    std::vector<KeyRun> script;
     std::string error;
     if (!parseKeyScript(options.keys, script, error)) configError("DSVIEW_KEYS: " + error);
 #ifdef DSVIEW_HAVE_SDL
     if (name.empty()) {
         std::string why;
         name = sdlDisplayAvailable(why) ? "sdl" : "headless";
+        if (name == "headless") headlessNotice(options);
     }
     if (name == "sdl") return makeSdlBackend(options.scale);
 #else
+    if (name.empty()) headlessNotice(options);
     if (name == "sdl") {
         // Entering graphics mode fails with this reason.
         struct NoSdl : Backend {
@@ -135,7 +144,7 @@ std::unique_ptr<Backend> makeBackend(const Options& options) {
         return std::make_unique<NoSdl>();
     }
 #endif
-    return std::make_unique<HeadlessBackend>(std::move(script));
+    return std::make_unique<HeadlessBackend>(KeyScript(std::move(script)));
 }
 
 int parseScale(const char* text) {
@@ -144,8 +153,14 @@ int parseScale(const char* text) {
     errno = 0;
     long v = std::strtol(text, &end, 10);
     if (errno != 0 || *end != '\0' || v < 1 || v > 16)
-        configError(std::string("DSVIEW_SCALE is '") + text + "'; use a whole number from 1 to 16");
+        configError("DSVIEW_SCALE is '" + printable(text) + "'; use a whole number from 1 to 16");
     return static_cast<int>(v);
+}
+
+bool parseNoWait(const char* text) {
+    if (text == nullptr || *text == '\0' || std::strcmp(text, "0") == 0) return false;
+    if (std::strcmp(text, "1") == 0) return true;
+    configError(std::string("DSVIEW_NOWAIT is '") + text + "'; use 1 (or 0)");
 }
 
 void ensureConfigured() {
@@ -154,9 +169,22 @@ void ensureConfigured() {
 
 }  // namespace
 
-Framebuffer& mutableFramebuffer() { return frame(); }
+Framebuffer& mutableFramebuffer() {
+    g_frameClear = false;
+    return frame();
+}
 
-Canvas& drawTarget() { return g_target; }
+Canvas& drawTarget() {
+    g_frameClear = false;
+    return g_target;
+}
+
+void clearFramebuffer() {
+    if (!g_frameClear) std::memset(g_frame.pixels, 0, sizeof g_frame.pixels);
+    g_frameClear = true;
+}
+
+int& backgroundIndex() { return g_frame.bkColor; }
 
 const Framebuffer& framebuffer() { return frame(); }
 
@@ -165,13 +193,13 @@ void configure(const Options& options) {
     s.backend.reset();
     s.backend = makeBackend(options);
     s.backend->setTitle(s.title);
-    s.snapshotDir = options.snapshotDir;
-    s.snapshotDirReady = false;
-    s.snapshotFailureReported = false;
+    s.snapshots.reset(options.snapshotDir);
     s.snapshotCount = 0;
     s.pendingScan = -1;
     s.lastKey = Key{};
     resetViewExports(options.exportDir);
+    Film::reset(options.filmPath);
+    s.noWait = options.noWait;
     s.configured = true;
 }
 
@@ -180,7 +208,7 @@ void configureHeadless(std::vector<Key> keys, const std::string& snapshotDir) {
     options.backend = "headless";
     options.snapshotDir = snapshotDir;
     configure(options);
-    state().backend = std::make_unique<HeadlessBackend>(std::move(keys));
+    state().backend = std::make_unique<HeadlessBackend>(KeyScript(keys));
     state().backend->setTitle(state().title);
 }
 
@@ -190,10 +218,13 @@ void configureFromEnvironment() {
     const char* keys = std::getenv("DSVIEW_KEYS");
     const char* snapshots = std::getenv("DSVIEW_SNAPSHOTS");
     const char* exports = std::getenv("DSVIEW_EXPORT");
+    const char* film = std::getenv("DSVIEW_FILM");
     if (backend) options.backend = backend;
     if (keys) options.keys = keys;
     if (snapshots) options.snapshotDir = snapshots;
     if (exports) options.exportDir = exports;
+    if (film) options.filmPath = film;
+    options.noWait = parseNoWait(std::getenv("DSVIEW_NOWAIT"));
     options.scale = parseScale(std::getenv("DSVIEW_SCALE"));
     configure(options);
 }
@@ -205,9 +236,15 @@ std::string backendName() {
 
 int snapshotCount() { return state().snapshotCount; }
 
+// These two are reached from initgraph and the key reads, which a program
+// may call outside any display call: guarded here too.
 bool enterGraphicsMode(std::string& error) {
-    ensureConfigured();
-    return state().backend->enterGraphics(error);
+    bool ok = false;
+    guarded([&] {
+        ensureConfigured();
+        ok = state().backend->enterGraphics(error);
+    });
+    return ok;
 }
 
 void leaveGraphicsMode() {
@@ -216,11 +253,18 @@ void leaveGraphicsMode() {
 }
 
 Key takeKey() {
-    ensureConfigured();
-    State& s = state();
-    if (!s.snapshotDir.empty()) writeSnapshot();
-    s.lastKey = s.backend->waitKey(frame());
-    return s.lastKey;
+    guarded([&] {
+        ensureConfigured();
+        State& s = state();
+        if (!s.snapshots.empty()) writeSnapshot();
+        if (s.noWait) {
+            s.backend->showFrame(frame());
+            s.lastKey = escKey();
+        } else {
+            s.lastKey = s.backend->waitKey(frame());
+        }
+    });
+    return state().lastKey;
 }
 
 const Key& lastKey() { return state().lastKey; }
@@ -228,9 +272,15 @@ const Key& lastKey() { return state().lastKey; }
 int& pendingScanCode() { return state().pendingScan; }
 
 void setWindowTitle(const char* title) {
-    State& s = state();
-    s.title = title && *title ? title : kDefaultTitle;
-    if (s.backend) s.backend->setTitle(s.title);
+    guarded([&] {
+        State& s = state();
+        s.title = title && *title ? title : kDefaultTitle;
+        if (s.backend) s.backend->setTitle(s.title);
+    });
+}
+
+const std::string& windowTitle() {
+    return state().title;
 }
 
 DisplayCall::DisplayCall() { ++state().displayDepth; }
@@ -240,6 +290,7 @@ DisplayCall::~DisplayCall() {
     if (--s.displayDepth == 0) {
         if (s.backend) s.backend->displayCallEnded();
         setWindowTitle(nullptr);
+        Film::callEnded();
     }
 }
 

@@ -17,6 +17,14 @@ Framebuffer& mutableFramebuffer();
 // CanvasTarget has redirected them.
 Canvas& drawTarget();
 
+// Every pixel of the framebuffer to colour 0; nothing is written where it
+// holds nothing else already. Reaching its pixels through
+// mutableFramebuffer() or drawTarget() counts as drawing on them.
+void clearFramebuffer();
+
+// The framebuffer's background colour (what colour 0 shows as).
+int& backgroundIndex();
+
 // The graphics operations' pen, which a CanvasTarget saves and puts back.
 Pen& currentPen();
 

@@ -1,6 +1,7 @@
 #include "platform/png_io.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <csetjmp>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace dsview {
@@ -29,6 +31,15 @@ void pngError(png_structp png, png_const_charp message) {
 }
 
 void pngWarning(png_structp, png_const_charp) {}
+
+// The encoder's output goes to the writer's sink in its pieces; a refused
+// piece stops the encoding at once (the sink keeps the reason).
+void pngWrite(png_structp png, png_bytep data, png_size_t size) {
+    auto* writer = static_cast<IndexedPngWriter*>(png_get_io_ptr(png));
+    if (!writer->takePiece(data, size)) png_error(png, "write failed");
+}
+
+void pngFlush(png_structp) {}
 
 // Two pixels a byte, the left one in the high nibble. Eight pixels at a
 // time where the machine is little-endian: a snapshot is written before
@@ -58,23 +69,58 @@ void packRow(const unsigned char* src, int width, png_byte* row) {
 
 }  // namespace
 
-bool writeIndexedPng(std::FILE* file, const std::string& path, const unsigned char* indices, int width,
-                     int height, int bkColor, int level, std::string& error) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, pngError, pngWarning);
+IndexedPngWriter::~IndexedPngWriter() { release(); }
+
+void IndexedPngWriter::release() {
+    if (!m_Png) return;
+    png_structp png = static_cast<png_structp>(m_Png);
+    png_infop info = static_cast<png_infop>(m_Info);
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    m_Png = nullptr;
+    m_Info = nullptr;
+}
+
+bool IndexedPngWriter::takePiece(const void* data, std::size_t size) {
+    if (m_SinkFailed || !m_Sink(m_Context, data, size)) {
+        m_SinkFailed = true;
+        return false;
+    }
+    return true;
+}
+
+// After a longjmp out of libpng: the encoder cannot go on.
+bool IndexedPngWriter::failed(std::string& error) {
+    m_Broken = true;
+    release();
+    if (!m_SinkFailed) error = "cannot encode PNG" + (m_Message.empty() ? std::string() : " (" + m_Message + ")");
+    return false;
+}
+
+bool IndexedPngWriter::begin(Sink sink, void* context, int width, int height, int bkColor,
+                             PngCompression compression, std::string& error) {
+    release();
+    m_Sink = sink;
+    m_Context = context;
+    m_Width = width;
+    m_RowsLeft = height;
+    m_SinkFailed = false;
+    m_Broken = false;
+    m_Message.clear();
+    // libpng keeps where its messages go for the picture's whole life.
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &m_Message, pngError, pngWarning);
     if (!png) {
-        error = "out of memory";
+        error = std::strerror(ENOMEM);
+        m_Broken = true;
         return false;
     }
+    m_Png = png;
     png_infop info = png_create_info_struct(png);
-    // Packed rows: two pixels a byte. Allocated before setjmp so that a
-    // longjmp cannot skip its destructor.
-    std::vector<png_byte> row(static_cast<std::size_t>(width + 1) / 2);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, info ? &info : nullptr);
-        if (error.empty()) error = "cannot encode PNG";
-        return false;
-    }
-    png_init_io(png, file);
+    m_Info = info;
+    // The packed row is made before setjmp, so that a longjmp skips no
+    // destructor.
+    m_Row.assign(static_cast<std::size_t>(width + 1) / 2, 0);
+    if (!info || setjmp(png_jmpbuf(png))) return failed(error);
+    png_set_write_fn(png, this, pngWrite, pngFlush);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -86,36 +132,113 @@ bool writeIndexedPng(std::FILE* file, const std::string& path, const unsigned ch
         palette[i].blue = c.b;
     }
     png_set_PLTE(png, info, palette, 16);
-    png_set_compression_level(png, level);
+    switch (compression) {
+        case PngCompression::Level1:
+            png_set_compression_level(png, 1);
+            break;
+        case PngCompression::RunLength:
+            png_set_compression_level(png, 1);
+            png_set_compression_strategy(png, Z_RLE);
+            break;
+        case PngCompression::Level6:
+            png_set_compression_level(png, 6);
+            break;
+    }
     png_set_filter(png, 0, PNG_FILTER_NONE);
     png_write_info(png, info);
-    for (int y = 0; y < height; ++y) {
-        packRow(indices + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), width, row.data());
-        png_write_row(png, row.data());
+    return true;
+}
+
+bool IndexedPngWriter::writeRows(const std::uint8_t* indices, int rows, std::string& error) {
+    if (!m_Png || m_Broken) return false;
+    if (rows > m_RowsLeft) {
+        error = "more rows than the picture has";
+        return false;
     }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    if (std::fflush(file) != 0 || std::ferror(file)) {
-        error = path + ": " + std::strerror(errno);
+    png_structp png = static_cast<png_structp>(m_Png);
+    if (setjmp(png_jmpbuf(png))) return failed(error);
+    const std::size_t stride = static_cast<std::size_t>(m_Width);
+    for (int y = 0; y < rows; ++y) {
+        packRow(indices + static_cast<std::size_t>(y) * stride, m_Width, m_Row.data());
+        png_write_row(png, m_Row.data());
+    }
+    m_RowsLeft -= rows;
+    return true;
+}
+
+bool IndexedPngWriter::finish(std::string& error) {
+    if (!m_Png || m_Broken) return false;
+    if (m_RowsLeft != 0) {
+        error = "the picture has rows not yet written";
+        return false;
+    }
+    png_structp png = static_cast<png_structp>(m_Png);
+    if (setjmp(png_jmpbuf(png))) return failed(error);
+    png_write_end(png, static_cast<png_infop>(m_Info));
+    release();
+    return true;
+}
+
+bool sinkToFile(void* file, const void* data, std::size_t size) {
+    return static_cast<FileWriter*>(file)->write(data, size);
+}
+
+bool sinkToMemory(void* bytes, const void* data, std::size_t size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(bytes);
+    const auto* from = static_cast<const std::uint8_t*>(data);
+    try {
+        out->insert(out->end(), from, from + size);
+    } catch (const std::bad_alloc&) {
         return false;
     }
     return true;
 }
 
+bool writeIndexedPng(FileWriter& out, const unsigned char* indices, int width, int height, int bkColor,
+                     std::string& error) {
+    IndexedPngWriter png;
+    std::string why;
+    if (png.begin(sinkToFile, &out, width, height, bkColor, PngCompression::Level1, why) &&
+        png.writeRows(indices, height, why) && png.finish(why))
+        return true;
+    if (out.failed()) error = out.failureText();
+    else error = out.path() + ": " + (why.empty() ? std::string("cannot encode PNG") : why);
+    return false;
+}
+
 bool writeIndexedPng(const std::string& path, const unsigned char* indices, int width, int height,
                      int bkColor, std::string& error) {
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        error = path + ": " + std::strerror(errno);
-        return false;
-    }
+    FileWriter out;
+    if (!out.open(path, error)) return false;
     // Fast: snapshots are written before every key.
-    return writeIndexedPng(file.get(), path, indices, width, height, bkColor, 1, error);
+    if (!writeIndexedPng(out, indices, width, height, bkColor, error)) return false;
+    return out.commit(error);
 }
 
 bool writeFramePng(const std::string& path, const Framebuffer& frame, std::string& error) {
     return writeIndexedPng(path, frame.pixels, Framebuffer::kWidth, Framebuffer::kHeight,
                            frame.bkColor, error);
+}
+
+namespace {
+
+bool sinkToString(void* bytes, const void* data, std::size_t size) {
+    static_cast<std::string*>(bytes)->append(static_cast<const char*>(data), size);
+    return true;
+}
+
+}  // namespace
+
+bool encodeIndexedPng(std::string& out, const unsigned char* indices, int width, int height, int bkColor,
+                      PngCompression compression, std::string& error) {
+    out.clear();
+    IndexedPngWriter png;
+    std::string why;
+    if (png.begin(sinkToString, &out, width, height, bkColor, compression, why) &&
+        png.writeRows(indices, height, why) && png.finish(why))
+        return true;
+    error = why.empty() ? std::string("cannot encode PNG") : why;
+    return false;
 }
 
 bool readPng(const std::string& path, RgbImage& image, std::string& error) {

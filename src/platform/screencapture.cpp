@@ -1,6 +1,5 @@
 #include "platform/screencapture.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/filewriter.h"
 #include "platform/png_io.h"
 
 namespace dsview {
@@ -24,26 +24,32 @@ std::string workingDirectory() {
 
 bool ScreenCapture::save(const Framebuffer& frame, std::string& path, std::string& error) {
     const std::string dir = directory_.empty() ? workingDirectory() : directory_;
+    // Written once under a temporary name, then placed at the first free
+    // number: a file, link or FIFO that has the name (or takes it
+    // meanwhile) is never written over or opened.
+    FileWriter out;
+    char name[40];
+    std::snprintf(name, sizeof name, "/dsview-screen-%04d.png", next_);
+    path = dir + name;
+    if (!out.open(path, error) ||
+        !writeIndexedPng(out, frame.pixels, Framebuffer::kWidth, Framebuffer::kHeight, frame.bkColor,
+                         error))
+        return false;
     // A bounded search: a directory that refuses every name must not hang
     // the window.
     for (int tries = 0; tries < 100000 && next_ < INT_MAX; ++tries) {
-        char name[40];
-        std::snprintf(name, sizeof name, "/dsview-screen-%04d.png", next_++);
+        std::snprintf(name, sizeof name, "/dsview-screen-%04d.png", next_);
         path = dir + name;
-        // Claims the name first, so a file that appears meanwhile is never
-        // written over.
-        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST) continue;
-            error = path + ": " + std::strerror(errno);
-            --next_;  // the name is still free for the next try
-            return false;
+        switch (out.commitAs(path, false, error)) {
+            case FileWriter::Placed::Done:
+                ++next_;
+                return true;
+            case FileWriter::Placed::Taken:
+                ++next_;
+                continue;
+            case FileWriter::Placed::Failed:
+                return false;  // the name is still free for the next try
         }
-        close(fd);
-        if (writeFramePng(path, frame, error)) return true;
-        unlink(path.c_str());
-        --next_;
-        return false;
     }
     error = "no free file name in " + dir;
     return false;

@@ -1,10 +1,15 @@
 #include "dsview/platform/viewexport.h"
 
-#include <cerrno>
-#include <cstring>
-#include <new>
+#include <cstdio>
+#include <memory>
+#include <string>
 
 #include "dsview/platform/platform.h"
+#include "dsview/printable.h"
+#include "platform/bandedpng.h"
+#include "platform/filewriter.h"
+#include "platform/message.h"
+#include "platform/outputdir.h"
 #include "platform/platform_state.h"
 #include "platform/png_io.h"
 
@@ -13,10 +18,14 @@ namespace platform {
 
 namespace {
 
+// zlib's run-length strategy: as fast as level 1 on the pictures of
+// lists, trees and graphs (within 10 % either way), and on the mostly
+// empty ones of trees and graphs half its size, near level 6's at a
+// quarter of its time (bench_export's ExportEncode rows).
+constexpr PngCompression kExportCompression = PngCompression::RunLength;
+
 struct ExportState {
-    std::string dir;
-    bool dirReady = false;
-    bool failureReported = false;
+    OutputDir dir{"cannot export pictures to"};
     int count = 0;
 };
 
@@ -25,23 +34,11 @@ ExportState& exportState() {
     return s;
 }
 
-// A directory that cannot be written to is said once: every later view
-// would only repeat it.
-void reportDirFailure(const std::string& why) {
-    ExportState& s = exportState();
-    if (s.failureReported) return;
-    s.failureReported = true;
-    std::fflush(stdout);
-    std::fprintf(stderr, "dsview: cannot export pictures to '%s': %s\n", s.dir.c_str(), why.c_str());
-}
-
 }  // namespace
 
 void resetViewExports(const std::string& dir) {
     ExportState& s = exportState();
-    s.dir = dir;
-    s.dirReady = false;
-    s.failureReported = false;
+    s.dir.reset(dir);
     s.count = 0;
 }
 
@@ -56,68 +53,55 @@ ViewExport::ViewExport(long long width, long long height) {
     char name[32];
     std::snprintf(name, sizeof name, "view-%04d.png", number);
     if (width < 1 || height < 1) return;
-    if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) {
-        std::fflush(stdout);
-        std::fprintf(stderr,
-                     "dsview: the picture of view %d is %lld x %lld pixels, too large to export "
-                     "(at most %lld a side and %lld in all); %s is not written\n",
-                     number, width, height, kMaxSide, kMaxPixels, name);
+    if (width > kMaxSide || height > kMaxSide) {
+        message("dsview: the picture of view %d is %lld x %lld pixels, too large to export "
+                "(at most %lld a side); %s is not written\n",
+                number, width, height, kMaxSide, name);
         return;
     }
-    if (!s.dirReady) {
-        if (!makeDirectories(s.dir)) {
-            reportDirFailure(std::strerror(errno));
-            return;
-        }
-        s.dirReady = true;
-    }
-    const std::string path = s.dir + "/" + name;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        reportDirFailure(path + ": " + std::strerror(errno));
+    if (!s.dir.ready()) return;
+    auto file = std::make_unique<FileWriter>();
+    std::string error;
+    if (!file->open(s.dir.path() + "/" + name, error)) {
+        exportState().dir.report(error);
         return;
     }
-    try {
-        m_Pixels.assign(static_cast<std::size_t>(width * height), 0);
-    } catch (const std::bad_alloc&) {
-        std::fclose(file);
-        std::remove(path.c_str());
-        std::fprintf(stderr, "dsview: not enough memory to export the %lld x %lld picture of view %d\n",
-                     width, height, number);
-        return;
-    }
-    m_Path = path;
-    m_File = file;
+    m_File = std::move(file);
+    m_Number = number;
     m_Width = static_cast<int>(width);
     m_Height = static_cast<int>(height);
 }
 
-ViewExport::~ViewExport() {
-    // Never written: leave no empty or half-made file behind.
-    if (m_File) {
-        std::fclose(m_File);
-        std::remove(m_Path.c_str());
-    }
-}
+// Never written: the writer removes its temporary file.
+ViewExport::~ViewExport() = default;
 
-Canvas ViewExport::canvas() { return Canvas{m_Pixels.data(), m_Width, m_Height}; }
-
-bool ViewExport::write(int bkColor) {
+bool ViewExport::write(int bkColor, DrawBand draw, void* extra) {
     if (!m_File) return false;
     std::string error;
-    // A picture is written once per view, so it can afford better
-    // compression than the snapshots.
-    bool ok = writeIndexedPng(m_File, m_Path, m_Pixels.data(), m_Width, m_Height, bkColor, 6, error);
-    if (std::fclose(m_File) != 0 && ok) {
-        ok = false;
-        error = m_Path + ": " + std::strerror(errno);
+    bool outOfMemory = false;
+    bool ok = false;
+    {
+        IndexedPngWriter png;
+        ok = png.begin(sinkToFile, m_File.get(), m_Width, m_Height, bkColor, kExportCompression, error) &&
+             writeBandedPng(png, m_Width, m_Height, draw, extra, outOfMemory, error);
     }
-    m_File = nullptr;
-    if (!ok) {
-        std::remove(m_Path.c_str());
-        reportDirFailure(error);
+    if (ok) {
+        ok = m_File->commit(error);
+    } else if (m_File->failed()) {
+        error = m_File->failureText();
+    } else if (!outOfMemory) {
+        error = m_File->path() + ": " + (error.empty() ? std::string("cannot encode PNG") : error);
     }
-    return ok;
+    const std::string path = m_File->path();
+    m_File.reset();
+    if (ok) return true;
+    if (outOfMemory) {
+        message("dsview: not enough memory for the %d x %d picture of view %d; %s is not written\n", m_Width,
+                m_Height, m_Number, printable(path).c_str());
+    } else {
+        exportState().dir.report(error);
+    }
+    return false;
 }
 
 }  // namespace platform

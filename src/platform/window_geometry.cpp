@@ -12,10 +12,6 @@ namespace {
 constexpr int kW = Framebuffer::kWidth;
 constexpr int kH = Framebuffer::kHeight;
 
-// Room left around the window for a frame and a title bar.
-constexpr int kFrameWidth = 16;
-constexpr int kFrameHeight = 48;
-
 Placement centred(int width, int height, int w, int h) {
     return Placement{(width - w) / 2, (height - h) / 2, w, h};
 }
@@ -40,9 +36,19 @@ Placement fitPicture(int width, int height) {
     return centred(width, height, w, h);
 }
 
-int defaultZoom(int usableWidth, int usableHeight) {
-    const int zoom = std::min((usableWidth - kFrameWidth) / kW, (usableHeight - kFrameHeight) / kH);
-    return std::max(zoom, 1);
+int defaultZoom(int usableWidth, int usableHeight, const Frame& frame) {
+    const long long w = static_cast<long long>(usableWidth) - frame.left - frame.right;
+    const long long h = static_cast<long long>(usableHeight) - frame.top - frame.bottom;
+    const long long zoom = std::min(w / kW, h / kH);
+    return static_cast<int>(std::max(1LL, std::min<long long>(zoom, kMaxZoom)));
+}
+
+Placement windowPlacement(const Placement& usable, int width, int height, const Frame& frame) {
+    const long long framedW = static_cast<long long>(width) + frame.left + frame.right;
+    const long long framedH = static_cast<long long>(height) + frame.top + frame.bottom;
+    const long long x = usable.x + std::max(0LL, (usable.width - framedW) / 2) + frame.left;
+    const long long y = usable.y + std::max(0LL, (usable.height - framedH) / 2) + frame.top;
+    return Placement{static_cast<int>(x), static_cast<int>(y), width, height};
 }
 
 }  // namespace platform

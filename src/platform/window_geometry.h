@@ -19,10 +19,35 @@ struct Placement {
 // empty area.
 Placement fitPicture(int width, int height);
 
-// The largest whole-number zoom at which the window, with room for a
-// window manager's frame and title bar, fits an area of usableWidth x
-// usableHeight; at least 1.
-int defaultZoom(int usableWidth, int usableHeight);
+// What a window manager's frame adds around the window: borders and the
+// title bar.
+struct Frame {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// The room allowed for a frame before the window manager has said what its
+// frame is: a title bar and thin borders, as most draw them.
+constexpr Frame kFrameGuess{4, 32, 4, 8};
+
+// The largest window SDL is allowed to make or let be made: the picture at
+// the largest zoom (DSVIEW_SCALE's 16). A window that size still presents
+// in well under a second; X itself gives up near 32767 pixels a side.
+constexpr int kMaxZoom = 16;
+constexpr int kMaxWindowWidth = 640 * kMaxZoom;
+constexpr int kMaxWindowHeight = 480 * kMaxZoom;
+
+// The largest whole-number zoom at which the window with its frame fits an
+// area of usableWidth x usableHeight (the screen without its panels and
+// docks); at least 1, at most kMaxZoom.
+int defaultZoom(int usableWidth, int usableHeight, const Frame& frame = kFrameGuess);
+
+// Where a window of width x height goes (its inside, without the frame):
+// the framed window centred in the usable area, or against its top left
+// corner where it does not fit, so that the title bar stays on the screen.
+Placement windowPlacement(const Placement& usable, int width, int height, const Frame& frame);
 
 }  // namespace platform
 }  // namespace dsview

@@ -6,9 +6,11 @@
 
 #include "dsview/draw/dsline.h"
 #include "dsview/draw/dsnrect.h"
+#include "dsview/draw/dspointermark.h"
 #include "dsview/draw/dstext.h"
 #include "dsview/tree/dsbtnode.h"
 #include "dsview/tree/tidylayout.h"
+#include "dsview/tree/treemarks.h"
 #include "dsview/view/callstate.h"
 #include "dsview/view/dsconfig.h"
 
@@ -35,10 +37,40 @@ CompactTree::CompactTree(const TreeModel& model, bool layoutKey) : m_LayoutKey(l
         srcList.add(new DsText(20, 20, "the tree is empty", DsConfig::textClr));
         return;
     }
+    // The call's marks: the header above the tree, and room above every
+    // level for the pointer marks.
+    const NodeMarks marks = ResolveNodeMarks(model.nodes);
     std::vector<int> widths(n);
     for (std::size_t i = 0; i < n; ++i)
         widths[i] = boxWidth(model.labels[i]);
+    // A node with pointers onto it is laid out wider by the reach of its
+    // arrow and names on either side, so that they stand clear of its
+    // neighbours; its box keeps its own width.
+    for (const NodeMarks::Entry& e : marks.entries()) {
+        if (e.names.empty()) continue;
+        int widest = 0;
+        for (const std::string& name : e.names)
+            widest = std::max(widest, DsPointerMark::NameWidth(name));
+        widths[e.node] += 2 * (kTreeMarkSide + widest / 2 + 2);
+    }
     const TidyLayout layout = layOutTidy(model, widths, kGap);
+    const int band = treeMarkBand(marks.mostNames());
+    // Each marked node's parent, which decides the side its marks come from.
+    std::vector<int> parent;
+    if (band > 0) {
+        parent.assign(n, -1);
+        for (std::size_t v = 0; v < n; ++v) {
+            if (model.binary) {
+                if (model.first[v] >= 0)
+                    parent[static_cast<std::size_t>(model.first[v])] = static_cast<int>(v);
+                if (model.second[v] >= 0)
+                    parent[static_cast<std::size_t>(model.second[v])] = static_cast<int>(v);
+            } else {
+                for (int c = model.first[v]; c >= 0; c = model.second[static_cast<std::size_t>(c)])
+                    parent[static_cast<std::size_t>(c)] = static_cast<int>(v);
+            }
+        }
+    }
     m_Width = layout.maxRight - layout.minLeft;
 
     // The root at the top centre; a tree that fits the screen comes into
@@ -51,9 +83,9 @@ CompactTree::CompactTree(const TreeModel& model, bool layoutKey) : m_LayoutKey(l
         if (originX + layout.maxRight > rightEdge) originX = rightEdge - layout.maxRight;
     }
     const int rectHei = g_nTextHei + 4;
-    const long long levelStep = rectHei + kDrop;
+    const long long levelStep = rectHei + kDrop + band;
     auto topOf = [&](std::size_t i) {
-        return clampCoord(WinView::topMargin + static_cast<long long>(layout.depth[i]) * levelStep);
+        return clampCoord(PictureTop() + band + static_cast<long long>(layout.depth[i]) * levelStep);
     };
 
     // Preorder, so that drawables near each other in the list lie near each
@@ -86,7 +118,18 @@ CompactTree::CompactTree(const TreeModel& model, bool layoutKey) : m_LayoutKey(l
         const int cx = clampCoord(originX + layout.x[i]);
         const int top = topOf(i);
         auto* box = new DsNodeRect(model.labels[i], cx, top, rectHei, 12, DsConfig::lineClr, DsConfig::textClr);
+        const NodeMarks::Entry* mark = marks.empty() ? nullptr : marks.find(i);
+        AddHighlightOf(mark, box->GetRect().GetBounds());
         srcList.add(box);
+        if (mark != nullptr && !mark->names.empty()) {
+            MarkSide side = MarkSide::Above;
+            if (parent[i] >= 0)
+                side = layout.x[i] < layout.x[static_cast<std::size_t>(parent[i])] ? MarkSide::Left
+                                                                                   : MarkSide::Right;
+            Point tail, tip;
+            treeMarkArrow(box->GetRect().GetBounds(), side, tail, tip);
+            AddPointersOf(mark, tail, tip);
+        }
         const int left = box->GetStartX();
         const int right = box->GetRight();
         const int bottom = box->GetMaxY();

@@ -5,6 +5,7 @@
 
 #include "dsview/draw/dstext.h"
 #include "dsview/tree/bitreereader.h"
+#include "dsview/tree/treemarks.h"
 #include "dsview/view/callstate.h"
 #include "dsview/view/dsconfig.h"
 
@@ -42,6 +43,10 @@ void DsBiTree::build() {
         srcList.add(new DsText(20, 20, "the bitree is empty", DsConfig::textClr));
         return;
     }
+    // The call's marks: the header above the tree, and room above the root
+    // for its pointer marks (deeper ones stand in the drop above their level).
+    m_Marks = ResolveNodeMarks(m_Model->nodes);
+    m_Top = PictureTop() + treeMarkBand(m_Marks.mostNames());
     m_RectHei = g_nTextHei + 4;
     m_MaxLapLevel = 0;
     m_LapVal = 0;
@@ -89,7 +94,7 @@ double DsBiTree::lineAngle(int levelNo) const {
 
 DsBTNode* DsBiTree::setRoot() {
     DsBTNode* root = new DsBTNode(m_Model, 0);
-    root->setTopCenter(m_MaxX / 2, WinView::topMargin);
+    root->setTopCenter(m_MaxX / 2, m_Top);
     root->setNRect(m_RectHei);
     return root;
 }
@@ -226,7 +231,20 @@ void DsBiTree::addSrcList(DsBTNode* pBTNode) {
             if (node->getRChild() != nullptr) stack.push_back(Frame{node->getRChild(), 0});
         } else {
             if (node->getRChild() != nullptr) srcList.add(node->takeRLine());
+            const NodeMarks::Entry* mark =
+                m_Marks.empty() ? nullptr : m_Marks.find(static_cast<std::size_t>(node->getCurrent()));
+            const Rect box = node->getNRect()->GetRect().GetBounds();
+            AddHighlightOf(mark, box);
             srcList.add(node->takeNRect());
+            if (mark != nullptr && !mark->names.empty()) {
+                // Away from the parent: a left child's marks from its left.
+                const MarkSide side = node->getParent() == nullptr ? MarkSide::Above
+                                      : node->getLOrRChild() == 0  ? MarkSide::Left
+                                                                   : MarkSide::Right;
+                Point tail, tip;
+                treeMarkArrow(box, side, tail, tip);
+                AddPointersOf(mark, tail, tip);
+            }
             stack.pop_back();
         }
     }

@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "dsview/view/dsconfig.h"
+#include "platform/message.h"
 
 // Checked in every build: a record without a parent has no line to hang from.
-#define DSVIEW_TREE_ASSERT(expr)                                                                         \
-    do {                                                                                                 \
-        if (!(expr)) {                                                                                   \
-            std::fprintf(stderr, "Assertion failed: %s, file %s, line %d\n", #expr, __FILE__, __LINE__); \
-            std::abort();                                                                                \
-        }                                                                                                \
+#define DSVIEW_TREE_ASSERT(expr)                                                                   \
+    do {                                                                                           \
+        if (!(expr)) {                                                                             \
+            dsview::platform::message("Assertion failed: %s, file %s, line %d\n", #expr, __FILE__, \
+                                      __LINE__);                                                   \
+            std::abort();                                                                          \
+        }                                                                                          \
     } while (0)
 
 namespace dsview {

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <new>
 
+#include "dsview/draw/dsbar.h"
+#include "dsview/draw/dspointermark.h"
+#include "dsview/draw/dstext.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/platform/keyboard.h"
 #include "dsview/platform/viewexport.h"
 #include "dsview/view/callstate.h"
 #include "dsview/view/helppanel.h"
+#include "platform/film.h"
+#include "platform/message.h"
 
 namespace dsview {
 
@@ -102,14 +109,127 @@ void WinView::ExportView() {
     const long long height = static_cast<long long>(m_SrcInfo.bottom) - m_SrcInfo.top + 1;
     platform::ViewExport picture(width, height);
     if (!picture.ready()) return;
-    {
-        // The same drawing as on the screen, displaced so that the
-        // picture's top-left corner lands at (0, 0).
-        platform::CanvasTarget into(picture.canvas());
-        Point disp{m_SrcInfo.left, m_SrcInfo.top};
-        srcList.forEach(ShowSrc, &disp);
+    if (!m_Index.covers(srcList)) m_Index.build(srcList);
+    // The same drawing as on the screen, a band of rows at a time,
+    // displaced so that the band's top-left corner lands at (0, 0); only
+    // what meets the band is visited.
+    picture.write(m_BkClr, DrawExportBand, this);
+}
+
+void WinView::DrawExportBand(int top, int rows, void* extra) {
+    const WinView& view = *static_cast<const WinView*>(extra);
+    Point disp{view.m_SrcInfo.left, view.m_SrcInfo.top + top};
+    const Rect band{disp.x, disp.y, view.m_SrcInfo.right, disp.y + rows - 1};
+    view.m_Index.forEachIn(view.srcList, band, ShowSrc, &disp);
+}
+
+void WinView::FilmView(bool screenShown) {
+    if (!platform::Film::requested()) return;
+    platform::FilmView view;
+    if (const CallState* state = CallState::current()) {
+        view.kind = state->kind;
+        view.caption = state->marks.caption;
     }
-    picture.write(m_BkClr);
+    view.legend = m_Legend;
+    if (screenShown) {
+        // The whole picture could not be had: its first screen instead.
+        if (!m_FilmNote.empty()) platform::Film::addScreen(view, platform::framebuffer(), m_FilmNote);
+        m_FilmNote.clear();
+        return;
+    }
+    const long long width = static_cast<long long>(m_SrcInfo.right) - m_SrcInfo.left + 1;
+    const long long height = static_cast<long long>(m_SrcInfo.bottom) - m_SrcInfo.top + 1;
+    if (width > platform::ViewExport::kMaxSide || height > platform::ViewExport::kMaxSide) {
+        char note[160];
+        std::snprintf(note, sizeof note,
+                      "The whole picture is %lld x %lld pixels, too large to keep (at most %lld a side): "
+                      "this frame holds its first screen.",
+                      width, height, platform::ViewExport::kMaxSide);
+        m_FilmNote = note;
+        return;
+    }
+    if (!m_Index.covers(srcList)) m_Index.build(srcList);
+    // As ExportView draws it, a band of rows at a time.
+    if (!platform::Film::addDrawnPicture(view, static_cast<int>(width), static_cast<int>(height), m_BkClr,
+                                         DrawExportBand, this))
+        m_FilmNote = "There was not enough memory for the whole picture: this frame holds its first screen.";
+}
+
+const Marks* WinView::CallMarks() {
+    const CallState* state = CallState::current();
+    return state ? &state->marks : nullptr;
+}
+
+void WinView::SayMarkProblems(const std::vector<std::string>& lines) {
+    CallState* state = CallState::current();
+    if (state != nullptr) {
+        if (state->marksSaid) return;
+        state->marksSaid = true;
+    }
+    for (const std::string& line : lines)
+        platform::messageText(line + "\n");
+}
+
+NodeMarks WinView::ResolveNodeMarks(const std::vector<const void*>& nodes) {
+    NodeMarks marks;
+    std::vector<std::string> problems;
+    if (const Marks* set = CallMarks()) marks = NodeMarks(*set, nodes, problems);
+    SayMarkProblems(problems);
+    AddCaption(marks.legend());
+    return marks;
+}
+
+void WinView::AddHighlightOf(const NodeMarks::Entry* entry, const Rect& box) {
+    if (entry == nullptr || entry->colour < 0) return;
+    srcList.add(new DsBar(box.left, box.top, box.right, box.bottom, entry->colour));
+}
+
+void WinView::AddPointersOf(const NodeMarks::Entry* entry, Point tail, Point tip) {
+    if (entry == nullptr || entry->names.empty()) return;
+    srcList.add(new DsPointerMark(tail.x, tail.y, tip.x, tip.y, entry->names, kMarkClr));
+}
+
+namespace {
+
+// text cut to at most max characters: the first max - 1 and the ellipsis.
+std::string cutTo(std::string text, long long max) {
+    if (max < 1) max = 1;
+    if (static_cast<long long>(text.size()) > max) {
+        text.resize(static_cast<std::size_t>(max - 1));
+        text += kEllipsisChar;
+    }
+    return text;
+}
+
+}  // namespace
+
+void WinView::AddCaption(const std::vector<std::string>& legend) {
+    m_Legend = legend;
+    std::vector<std::string> lines;
+    // As many characters as stand between the margins, and never none.
+    const long long room = std::max<long long>(
+        8, (static_cast<long long>(m_MaxX) - leftMargin - rightMargin) / std::max(1, g_nTextWidth));
+    const Marks* marks = CallMarks();
+    if (marks != nullptr && !marks->caption.empty()) lines.push_back(cutTo(oneLine(marks->caption), room));
+    const std::size_t captionLines = lines.size();
+    // The legend's entries side by side, as many to a line as fit.
+    std::string line;
+    for (const std::string& entry : legend) {
+        const std::string e = cutTo(oneLine(entry), room);
+        if (!line.empty() && static_cast<long long>(line.size() + 3 + e.size()) > room) {
+            lines.push_back(line);
+            line.clear();
+        }
+        if (!line.empty()) line += "   ";
+        line += e;
+    }
+    if (!line.empty()) lines.push_back(line);
+    if (lines.empty()) return;
+    const int step = g_nTextHei + 4;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        srcList.add(new DsText(leftMargin, topMargin + static_cast<int>(i) * step, lines[i].c_str(),
+                               i < captionLines ? kCaptionClr : kMarkClr));
+    m_HeaderHei = static_cast<int>(lines.size()) * step + 6;
 }
 
 void WinView::SetMoveDir() {
@@ -228,6 +348,7 @@ int WinView::Show() {
     GetSrcInfo(m_SrcInfo);
     // Before the screen is drawn, so that both start from the same pen.
     ExportView();
+    FilmView(false);
     SetMoveDir();
     m_InOverview = false;
     m_HelpShown = false;
@@ -235,6 +356,7 @@ int WinView::Show() {
     m_Disp = StartingOffset();
     ShowView();
     m_pHint->Draw(m_MoveHori, m_MoveVert);
+    FilmView(true);
 
     for (;;) {
         const int key = biosReadKey();

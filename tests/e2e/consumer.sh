@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A learner's program built against dsview three ways: from an installed
 # prefix with find_package, with add_subdirectory, and with one g++ line
-# using pkg-config. Each must build and show its list headless.
+# using pkg-config. Each must build and show its list headless. The install
+# goes to another prefix than the one configured, as README's does.
 set -euo pipefail
 src="${DSVIEW_SOURCE:?DSVIEW_SOURCE names the source tree}"
 work="$(mktemp -d)"
@@ -14,13 +15,24 @@ check_run() {
   shots="$work/shots-$(basename "$exe")"
   DSVIEW_BACKEND=headless DSVIEW_KEYS= DSVIEW_SNAPSHOTS="$shots" "$exe"
   [ -f "$shots/0001.png" ] || { echo "FAIL: $exe wrote no snapshot"; exit 1; }
+  # The window library is loaded at run time when a window is needed, never linked.
+  if ldd "$exe" | grep -q libSDL2; then echo "FAIL: $exe is linked with SDL2"; exit 1; fi
 }
 
-# Installed prefix.
-cmake -S "$src" -B "$work/lib" -DCMAKE_BUILD_TYPE=Release -DDSVIEW_BUILD_TESTS=OFF \
-      -DDSVIEW_BUILD_EXAMPLES=OFF -DDSVIEW_BUILD_BENCHMARKS=OFF -DCMAKE_INSTALL_PREFIX="$work/prefix" >/dev/null
+# README's sequence on a learner's machine without GoogleTest and Google
+# Benchmark (hidden from the configure): the default prefix, then an install
+# to another one. Tests and benchmarks are skipped with a notice each; the
+# library, the examples and the install still build.
+cmake -S "$src" -B "$work/lib" -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >"$work/configure.log" 2>&1 ||
+  { cat "$work/configure.log"; echo "FAIL: the configure without GoogleTest failed"; exit 1; }
+for what in "GTest not found, so the tests are skipped" "benchmark not found, so the benchmarks are skipped"; do
+  [ "$(grep -c "dsview: $what" "$work/configure.log")" -eq 1 ] ||
+    { cat "$work/configure.log"; echo "FAIL: no one-line notice '$what'"; exit 1; }
+done
 cmake --build "$work/lib" -j "$jobs" >/dev/null
-cmake --install "$work/lib" >/dev/null
+[ -x "$work/lib/examples/dslist" ] || { echo "FAIL: the examples were not built"; exit 1; }
+cmake --install "$work/lib" --prefix "$work/prefix" >/dev/null
 cmake -S "$src/tests/consumer" -B "$work/found" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
 cmake --build "$work/found" -j "$jobs" >/dev/null
 check_run "$work/found/consumer"
@@ -32,9 +44,10 @@ check_run "$work/sub/consumer"
 # Tests, examples and benchmarks stay off when dsview is a subproject.
 [ ! -e "$work/sub/dsview/tests" ] || { echo "FAIL: the subproject built its tests"; exit 1; }
 
-# One g++ line.
-flags="$(PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig:$work/prefix/lib64/pkgconfig" pkg-config --cflags --libs dsview)"
-# shellcheck disable=SC2086
-g++ -std=c++17 "$src/tests/consumer/main.cpp" -o "$work/pc-consumer" $flags
+# One g++ line, with the flags pkg-config gives for the prefix installed to.
+pcdir=$(dirname "$(find "$work/prefix" -name dsview.pc)")
+export PKG_CONFIG_PATH="$pcdir"
+# shellcheck disable=SC2046
+g++ -std=c++17 "$src/tests/consumer/main.cpp" -o "$work/pc-consumer" $(pkg-config --cflags --libs dsview)
 check_run "$work/pc-consumer"
 echo "consumer builds: find_package, add_subdirectory and pkg-config all work"

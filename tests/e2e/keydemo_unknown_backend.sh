@@ -17,4 +17,13 @@ for name in bogus SDL Headless " "; do
     done
     if [ -e "$work/snaps" ]; then echo "backend '$name': snapshots written"; exit 1; fi
 done
+# A name from outside is quoted with its unprintable bytes escaped: a
+# newline cannot split the message, nor a control byte upset the terminal.
+rc=0
+DSVIEW_BACKEND=$'sdl\n\x01' DSVIEW_KEYS="a" "$DSVIEW_BIN/keydemo" >"$work/out" 2>"$work/err" || rc=$?
+if [ "$rc" -ne 2 ]; then echo "backend with a newline: exit code $rc, want 2"; exit 1; fi
+want="dsview: DSVIEW_BACKEND is 'sdl\\n\\x01'; use 'sdl' or 'headless'"
+if [ "$(cat "$work/err")" != "$want" ]; then
+    echo "backend with a newline: stderr is not '$want':"; cat -A "$work/err"; exit 1
+fi
 echo ok

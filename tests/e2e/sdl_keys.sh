@@ -104,13 +104,12 @@ DSVIEW_SCALE=1 SIZE=640x480 sdl_run zoom "Right" "key scan=77 char=0
 key scan=1 char=27"
 
 # Keys the key script cannot name: function and editing keys give their
-# scan code and no character (F12 saves the screen instead: sdl_window),
-# Ctrl+letter the control character; modifiers alone and Alt combinations
-# (the desktop's) are not reported. Num Lock is off, so the keypad's 8 is
-# Up.
-sdl_run other "F1 F11 Home End Prior Next Insert Delete ctrl+c Shift_L Control_L alt+x KP_Add KP_Multiply \
+# scan code and no character (F11 and F12 switch to the whole screen and
+# save it instead: sdl_desktop, sdl_window), Ctrl+letter the control
+# character; modifiers alone and Alt combinations (the desktop's) are not
+# reported. Num Lock is off, so the keypad's 8 is Up.
+sdl_run other "F1 Home End Prior Next Insert Delete ctrl+c Shift_L Control_L alt+x KP_Add KP_Multiply \
 KP_Up" "key scan=59 char=0
-key scan=87 char=0
 key scan=71 char=0
 key scan=79 char=0
 key scan=73 char=0

@@ -68,9 +68,10 @@ mkdir -p "$WORK/resize"
 run resize env DSVIEW_BACKEND=sdl DSVIEW_SCALE=1 DSVIEW_SNAPSHOTS="$WORK/resize" "$DSVIEW_BIN/viewdemo"
 find_window
 "$XWIN" shows "$WID" "$WORK/resize/0001.png" || fail "resize: the window does not show the picture"
-# A window manager lets the user resize it, down to half the picture.
+# A window manager lets the user resize it, down to half the picture and up
+# to its largest zoom.
 hints=$("$XWIN" sizehints "$WID")
-[ "$hints" = "min 320x240 max -" ] || fail "resize: the window asks for the size limits '$hints'"
+[ "$hints" = "min 320x240 max 10240x7680" ] || fail "resize: the window asks for the size limits '$hints'"
 # Wider than 4:3 (scale 1.25, black at the sides); near zoom 2 (whole
 # pixels, a thin border); smaller than the picture (black above and
 # below); a little larger than it (zoom 1 in the middle); back to the start.

@@ -64,7 +64,11 @@ struct Case {
     std::vector<int> shownFirst;   // head count, then the elements
     std::vector<int> shownSecond;
     bool boundsRead;
+    const char* beforePrompt = "";  // what the program says while reading the list
+    const char* afterPrompt = "";   // ... and the bounds
 };
+
+#define OUT_OF_RANGE(number) "\n" number " is out of range (a number is from -2147483648 to 2147483647); it is left out\n"
 
 const Case kCases[] = {
     {"range of two", "5 10 15 -1\n10 15\n", {3, 15, 10, 5}, {1, 5}, true},
@@ -78,6 +82,13 @@ const Case kCases[] = {
     {"input ends before -1", "5 10", {2, 10, 5}, {2, 10, 5}, false},
     {"not a number before -1", "5 x 7 -1\n1 9\n", {1, 5}, {1, 5}, false},
     {"one bound only", "5 -1\n3", {1, 5}, {1, 5}, false},
+    // Numbers beyond int are said and left out, and reading goes on; 4294967295
+    // would otherwise wrap to -1 and end the list.
+    {"numbers beyond int", "99999999999 5 4294967295 7 2147483648 -1\n-2147483649 3 6\n", {2, 7, 5}, {1, 7}, true,
+     OUT_OF_RANGE("99999999999") OUT_OF_RANGE("4294967295") OUT_OF_RANGE("2147483648"),
+     OUT_OF_RANGE("-2147483649")},
+    {"a number of 45 digits", "123456789012345678901234567890123456789012345 8 -1\n1 2\n", {1, 8}, {1, 8}, true,
+     OUT_OF_RANGE("1234567890123456789012345678901234567890...")},
 };
 
 class DslistTest : public ::testing::TestWithParam<Case> {
@@ -90,7 +101,7 @@ TEST_P(DslistTest, ConsoleDialogueAndBothPictures) {
     const std::string dir = testsupport::makeTempDir();
     ProgramRun run = runDslist(c.input, dir);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, std::string(kPrompt) + (c.boundsRead ? "" : kNoBounds));
+    EXPECT_EQ(run.out, c.beforePrompt + std::string(kPrompt) + c.afterPrompt + (c.boundsRead ? "" : kNoBounds));
 
     // One snapshot per display call: the script is empty, so each reads Esc at once.
     platform::RgbImage first = testsupport::loadPng(dir + "/shots/0001.png");

@@ -22,6 +22,15 @@ std::string show(const std::vector<Key>& keys) {
     return out;
 }
 
+// The keys a script gives, one by one.
+std::vector<Key> expand(const std::vector<platform::KeyRun>& runs) {
+    platform::KeyScript script(runs);
+    std::vector<Key> keys;
+    Key k;
+    while (script.next(k)) keys.push_back(k);
+    return keys;
+}
+
 struct ScriptCase {
     const char* script;
     std::vector<Key> keys;
@@ -46,35 +55,85 @@ TEST(KeyScript, NamesCharactersAndRepeats) {
         {"**3", {{9, '*'}, {9, '*'}, {9, '*'}}},
         {"Right*3 o", {right, right, right, {24, 'o'}}},
         {"7*2 Esc*1", {{8, '7'}, {8, '7'}, esc}},
-        {"Up*0 Down", {down}},
+        {"Up*+2 Down*0003", {up, up, down, down, down}},
         {"  Enter\t\tTab\n", {enter, tab}},
     };
     for (const ScriptCase& c : cases) {
-        std::vector<Key> keys;
+        std::vector<platform::KeyRun> runs;
         std::string error;
-        ASSERT_TRUE(platform::parseKeyScript(c.script, keys, error)) << '"' << c.script << "\": " << error;
-        EXPECT_EQ(show(keys), show(c.keys)) << '"' << c.script << '"';
+        ASSERT_TRUE(platform::parseKeyScript(c.script, runs, error)) << '"' << c.script << "\": " << error;
+        EXPECT_EQ(show(expand(runs)), show(c.keys)) << '"' << c.script << '"';
     }
 }
 
-TEST(KeyScript, LongRepeatsAreCounted) {
-    std::vector<Key> keys;
+// A repeated token stays one entry whatever its count, up to 2^31 - 1: 200
+// tokens of two billion keys each cost 200 entries.
+TEST(KeyScript, RepeatsAreCountedNotExpanded) {
+    std::string script;
+    for (int i = 0; i < 200; ++i) script += "Right*2147483647 ";
+    std::vector<platform::KeyRun> runs;
     std::string error;
-    ASSERT_TRUE(platform::parseKeyScript("Down*5000", keys, error)) << error;
-    EXPECT_EQ(keys.size(), 5000u);
+    ASSERT_TRUE(platform::parseKeyScript(script + "Esc", runs, error)) << error;
+    EXPECT_EQ(runs.size(), 201u);
+    platform::KeyScript keys(runs);
+    EXPECT_EQ(keys.keysLeft(), 200ull * 2147483647ull + 1);
+    Key k;
+    ASSERT_TRUE(keys.next(k));
+    EXPECT_EQ(k, (Key{77, 0}));
+    EXPECT_EQ(keys.keysLeft(), 200ull * 2147483647ull);
 }
 
-// The whole script is refused, keys unchanged, with the bad token named.
-TEST(KeyScript, UnknownTokensAreNamedInTheError) {
-    const char* bad[] = {"Foo",        "esc",      "ENTER", "Right*", "Right*x", "a*-1",  "ab",
-                         "Up*1000001", "\xc3\xa9", "pgup",  "Esc*2*", "F2",      "PageUp"};
-    for (const char* token : bad) {
-        std::vector<Key> keys = {{1, 27}};
+// Every key of a run is handed out, and the run after it follows at once.
+TEST(KeyScript, RunsAreHandedOutKeyByKey) {
+    std::vector<platform::KeyRun> runs;
+    std::string error;
+    ASSERT_TRUE(platform::parseKeyScript("Down*5000 x", runs, error)) << error;
+    const std::vector<Key> keys = expand(runs);
+    ASSERT_EQ(keys.size(), 5001u);
+    EXPECT_EQ(keys[4999], (Key{80, 0}));
+    EXPECT_EQ(keys[5000], (Key{45, 'x'}));
+}
+
+// The whole script is refused, runs unchanged, with the bad token named:
+// a token that names no key is unknown; a known key with a count below 1
+// or beyond 2^31 - 1 has its count out of range.
+TEST(KeyScript, BadTokensAreNamedInTheError) {
+    struct Bad {
+        const char* token;
+        const char* named;  // as the error quotes it
+        const char* why;
+    };
+    const char* const unknown = "unknown key";
+    const char* const range = "repeat count out of range";
+    const Bad bad[] = {
+        {"Foo", "Foo", unknown},
+        {"esc", "esc", unknown},
+        {"ENTER", "ENTER", unknown},
+        {"Right*", "Right*", unknown},
+        {"Right*x", "Right*x", unknown},
+        {"Right*-", "Right*-", unknown},
+        {"ab", "ab", unknown},
+        {"Foo*0", "Foo*0", unknown},
+        {"\xc3\xa9", "\\xc3\\xa9", unknown},
+        {"a\x01", "a\\x01", unknown},
+        {"pgup", "pgup", unknown},
+        {"F2", "F2", unknown},
+        {"PageUp", "PageUp", unknown},
+        {"Esc*2*", "Esc*2*", unknown},
+        {"Up*0", "Up*0", range},
+        {"a*-1", "a*-1", range},
+        {"Down*-0", "Down*-0", range},
+        {"Up*2147483648", "Up*2147483648", range},
+        {"Up*99999999999999999999999", "Up*99999999999999999999999", range},
+    };
+    for (const Bad& b : bad) {
+        std::vector<platform::KeyRun> runs = {{Key{1, 27}, 1}};
         std::string error;
-        EXPECT_FALSE(platform::parseKeyScript(std::string("Up ") + token + " Down", keys, error)) << token;
-        EXPECT_NE(error.find(std::string("'") + token + "'"), std::string::npos)
-            << "error for " << token << ": " << error;
-        EXPECT_EQ(keys.size(), 1u) << token;
+        EXPECT_FALSE(platform::parseKeyScript(std::string("Up ") + b.token + " Down", runs, error)) << b.token;
+        EXPECT_EQ(error.rfind(b.why, 0), 0u) << "error for " << b.named << ": " << error;
+        EXPECT_NE(error.find(std::string("'") + b.named + "'"), std::string::npos)
+            << "error for " << b.named << ": " << error;
+        EXPECT_EQ(runs.size(), 1u) << b.named;
     }
 }
 

@@ -92,6 +92,29 @@ TEST(ScreenCaptureTest, SavesTheScreenUnderTheNextFreeNumber) {
     EXPECT_EQ(path, dir + fileName(5));
 }
 
+// A link or a FIFO that has a screen file's name is a taken name: the link
+// is not written through (nor replaced), the FIFO not opened.
+TEST(ScreenCaptureTest, LinksAndFifosAtTheNamesAreLeftAlone) {
+    const std::string dir = dsview::testsupport::makeTempDir();
+    writeText(dir + "/victim", "the user's own file");
+    ASSERT_EQ(symlink("victim", (dir + fileName(1)).c_str()), 0);
+    ASSERT_EQ(symlink("nowhere/at/all", (dir + fileName(2)).c_str()), 0);
+    ASSERT_EQ(mkfifo((dir + fileName(3)).c_str(), 0666), 0);
+    ScreenCapture capture(dir);
+    const auto frame = stripes(1);
+    std::string path, error;
+    ASSERT_TRUE(capture.save(*frame, path, error)) << error;
+    EXPECT_EQ(path, dir + fileName(4));
+    expectShows(path, *frame);
+    EXPECT_EQ(contents(dir + "/victim"), "the user's own file");
+    char target[64] = {};
+    ASSERT_GT(readlink((dir + fileName(2)).c_str(), target, sizeof target - 1), 0);
+    EXPECT_STREQ(target, "nowhere/at/all");
+    struct stat st;
+    ASSERT_EQ(lstat((dir + fileName(3)).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 TEST(ScreenCaptureTest, SaysWhyWhenTheDirectoryIsMissingAndKeepsTheNumber) {
     const std::string dir = dsview::testsupport::makeTempDir() + "/later";
     ScreenCapture capture(dir);

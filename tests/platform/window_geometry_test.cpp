@@ -82,16 +82,50 @@ struct ZoomCase {
     int width, height, zoom;
 };
 
+// Usable areas: the screen without its panels. The frame allowed is a
+// 32-pixel title bar, 8 below and 4 at each side.
 const ZoomCase kZoomCases[] = {
-    {1296, 1008, 2},  // zoom 2 with exactly the room for a frame
-    {1295, 1008, 1}, {1296, 1007, 1}, {1400, 1100, 2}, {1920, 1040, 2},  // a full-HD screen less its panel
+    {1288, 1000, 2},  // zoom 2 with exactly the room for a frame
+    {1287, 1000, 1}, {1288, 999, 1}, {1400, 1100, 2}, {1920, 1040, 2},  // a full-HD screen less its panel
+    {1920, 1004, 2},  // ... less a top panel of 28 and a bottom one of 48
     {1366, 728, 1},  {2560, 1400, 2}, {3840, 2120, 4}, {2000, 1600, 3},
     {800, 600, 1},   {600, 400, 1},   {0, 0, 1},       {-100, -100, 1},  // at least 1
+    {100000, 100000, 16}, {2147483647, 2147483647, 16},  // at most the largest zoom
 };
 
 TEST(WindowGeometryTest, DefaultZoomIsTheLargestThatFitsWithItsFrame) {
     for (const ZoomCase& c : kZoomCases)
         EXPECT_EQ(defaultZoom(c.width, c.height), c.zoom) << c.width << "x" << c.height;
+    // A frame the window manager has told of replaces the guess.
+    EXPECT_EQ(defaultZoom(1280, 960, dsview::platform::Frame{}), 2);
+    EXPECT_EQ(defaultZoom(1290, 1004, dsview::platform::Frame{5, 40, 5, 5}), 1);
+}
+
+TEST(WindowGeometryTest, TheFramedWindowIsCentredInTheUsableArea) {
+    using dsview::platform::Frame;
+    using dsview::platform::Placement;
+    struct Case {
+        const char* name;
+        Placement usable;
+        int width, height;
+        Frame frame;
+        int x, y;
+    };
+    const Case cases[] = {
+        // 1920x1080 with panels of 28 above and 48 below: between the panels.
+        {"between two panels", {0, 28, 1920, 1004}, 1280, 960, dsview::platform::kFrameGuess, 320, 62},
+        {"no frame", {0, 28, 1920, 1004}, 1280, 960, Frame{}, 320, 50},
+        {"a second monitor", {1920, 0, 1280, 1024}, 640, 480, Frame{}, 2240, 272},
+        // Larger than the area: against its top left, title bar on the screen.
+        {"too large", {0, 24, 800, 600}, 1280, 960, Frame{2, 30, 2, 2}, 2, 54},
+    };
+    for (const Case& c : cases) {
+        const Placement p = dsview::platform::windowPlacement(c.usable, c.width, c.height, c.frame);
+        EXPECT_EQ(p.x, c.x) << c.name;
+        EXPECT_EQ(p.y, c.y) << c.name;
+        EXPECT_EQ(p.width, c.width) << c.name;
+        EXPECT_EQ(p.height, c.height) << c.name;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 //
 //   xwin close WINDOW               ask the window to close (WM_DELETE_WINDOW), as a window
 //                                   manager's close button does
+//   xwin destroy WINDOW             destroy the window from this other client (XDestroyWindow), as
+//                                   a window manager's "destroy" may
 //   xwin shows WINDOW PNG [SECS]    wait until the window shows the 640x480 picture of PNG
 //                                   scaled to fit, proportions kept, centred on black; exit 1
 //                                   (with the first difference) when it has not after SECS
@@ -14,12 +16,21 @@
 //   xwin grab WINDOW|root OUT.png   write what the window shows (colours of the standard palette)
 //   xwin sizehints WINDOW           print the size limits the window asks a window manager for:
 //                                   "min WxH max WxH", "-" for a limit not asked for
+//   xwin state WINDOW               print the window's EWMH states ("MAXIMIZED_VERT MAXIMIZED_HORZ",
+//                                   "FULLSCREEN", ...; "normal" for none)
+//   xwin frame WINDOW               print the window manager's frame around it: left right top bottom
+//   xwin maximize WINDOW            ask the window manager to maximise it, as its button does
+//   xwin workarea [X Y W H]         print the desktop's usable area (_NET_WORKAREA) as "X Y W H",
+//                                   or publish it as a window manager with panels does
+//   xwin wm [SECS]                  wait until a window manager runs (EWMH's check window); exit 1
+//                                   when none does after SECS (default 10)
 //   xwin watch NAME [SECS]          print "map ID" and "unmap ID" as top-level windows named NAME
 //                                   are shown and hidden, "ready" once listening; stops after
 //                                   SECS (default 60)
 //
 // Exit codes: 0 done, 1 not as expected, 2 usage or X error.
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <sys/select.h>
 
@@ -253,6 +264,17 @@ int closeWindow(Display* display, Window window) {
     return 0;
 }
 
+int destroyWindow(Display* display, Window window) {
+    g_xError = false;
+    XDestroyWindow(display, window);
+    XSync(display, False);
+    if (g_xError) {
+        std::fprintf(stderr, "xwin: cannot destroy window 0x%lx\n", window);
+        return 2;
+    }
+    return 0;
+}
+
 int sizeHints(Display* display, Window window) {
     XSizeHints hints{};
     long supplied = 0;
@@ -277,32 +299,144 @@ bool named(Display* display, Window window, const char* name) {
     return match;
 }
 
+// A shown window titled title among the children of parent, and theirs
+// down to a window manager's frames; 0 when none.
+Window findUnder(Display* display, Window parent, const char* title, int depth) {
+    Window root = 0;
+    Window up = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    g_xError = false;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count) || g_xError) return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes attrs;
+        if (!XGetWindowAttributes(display, children[i], &attrs) || g_xError) {
+            g_xError = false;
+            continue;
+        }
+        if (attrs.map_state != IsViewable) continue;
+        if (named(display, children[i], title)) found = children[i];
+        else if (depth > 0) found = findUnder(display, children[i], title, depth - 1);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
 int find(Display* display, const char* title, double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     for (;;) {
-        Window root = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        g_xError = false;
-        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
-            for (unsigned int i = 0; i < count; ++i) {
-                XWindowAttributes attrs;
-                if (!XGetWindowAttributes(display, children[i], &attrs) || g_xError) {
-                    g_xError = false;
-                    continue;
-                }
-                if (attrs.map_state == IsViewable && named(display, children[i], title)) {
-                    std::printf("%lu\n", children[i]);
-                    XFree(children);
-                    return 0;
-                }
-            }
-            if (children) XFree(children);
+        // A reparenting window manager puts the window inside its frame.
+        const Window found = findUnder(display, DefaultRootWindow(display), title, 2);
+        if (found) {
+            std::printf("%lu\n", found);
+            return 0;
         }
         if (std::chrono::steady_clock::now() > deadline) return 1;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+}
+
+// The cardinals of a property, or none.
+std::vector<long> cardinals(Display* display, Window window, const char* property, Atom type) {
+    Atom actual = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> out;
+    g_xError = false;
+    if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 64, False, type, &actual,
+                           &format, &count, &after, &data) == Success &&
+        !g_xError && data && format == 32) {
+        const long* values = reinterpret_cast<const long*>(data);
+        out.assign(values, values + count);
+    }
+    if (data) XFree(data);
+    return out;
+}
+
+int printState(Display* display, Window window) {
+    std::string text;
+    for (long atom : cardinals(display, window, "_NET_WM_STATE", XA_ATOM)) {
+        char* name = XGetAtomName(display, static_cast<Atom>(atom));
+        if (!name) continue;
+        std::string n = name;
+        XFree(name);
+        const std::string prefix = "_NET_WM_STATE_";
+        if (n.rfind(prefix, 0) == 0) n = n.substr(prefix.size());
+        if (n == "FOCUSED") continue;  // changes with the keyboard, not the window's state
+        text += (text.empty() ? "" : " ") + n;
+    }
+    std::printf("%s\n", text.empty() ? "normal" : text.c_str());
+    return 0;
+}
+
+int printFrame(Display* display, Window window) {
+    const std::vector<long> e = cardinals(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (e.size() != 4) {
+        std::printf("0 0 0 0\n");
+        return 0;
+    }
+    std::printf("%ld %ld %ld %ld\n", e[0], e[1], e[2], e[3]);
+    return 0;
+}
+
+// Asks the window manager to maximise the window, as its maximise button
+// does (EWMH _NET_WM_STATE).
+int maximize(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1;  // add
+    event.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    event.xclient.data.l[2] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    event.xclient.data.l[3] = 1;  // a normal application
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XSync(display, False);
+    return g_xError ? 2 : 0;
+}
+
+// The desktop's usable area as a window manager with panels would publish
+// it (_NET_WORKAREA), for a test without one.
+int printWorkArea(Display* display) {
+    const std::vector<long> a = cardinals(display, DefaultRootWindow(display), "_NET_WORKAREA", XA_CARDINAL);
+    if (a.size() < 4) {
+        std::fprintf(stderr, "xwin: no _NET_WORKAREA\n");
+        return 1;
+    }
+    std::printf("%ld %ld %ld %ld\n", a[0], a[1], a[2], a[3]);
+    return 0;
+}
+
+int waitForWindowManager(Display* display, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        if (!cardinals(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty() &&
+            !cardinals(display, DefaultRootWindow(display), "_NET_WORKAREA", XA_CARDINAL).empty())
+            return 0;
+        if (std::chrono::steady_clock::now() > deadline) return 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+int setWorkArea(Display* display, char** values) {
+    long area[4];
+    for (int i = 0; i < 4; ++i) {
+        char* end = nullptr;
+        area[i] = std::strtol(values[i], &end, 10);
+        if (*values[i] == '\0' || *end != '\0') {
+            std::fprintf(stderr, "xwin: '%s' is not a number\n", values[i]);
+            return 2;
+        }
+    }
+    XChangeProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_WORKAREA", False), XA_CARDINAL,
+                    32, PropModeReplace, reinterpret_cast<unsigned char*>(area), 4);
+    XSync(display, False);
+    return g_xError ? 2 : 0;
 }
 
 int watch(Display* display, const char* name, double seconds) {
@@ -341,19 +475,21 @@ int watch(Display* display, const char* name, double seconds) {
 int usage() {
     std::fprintf(
         stderr,
-        "usage: xwin close WINDOW | shows WINDOW PNG [SECS] | find TITLE [SECS] | grab WINDOW|root OUT.png | "
-        "sizehints WINDOW | watch NAME [SECS]\n");
+        "usage: xwin close WINDOW | destroy WINDOW | shows WINDOW PNG [SECS] | find TITLE [SECS] | grab WINDOW|root OUT.png | "
+        "sizehints WINDOW | state WINDOW | frame WINDOW | maximize WINDOW | workarea [X Y W H] | wm [SECS] | "
+        "watch NAME [SECS]\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) return usage();
+    if (argc < 2) return usage();
     const std::string command = argv[1];
     int result = -1;
     Display* display = openDisplay();
     if (command == "close" && argc == 3) result = closeWindow(display, parseWindow(display, argv[2]));
+    if (command == "destroy" && argc == 3) result = destroyWindow(display, parseWindow(display, argv[2]));
     if (command == "shows" && (argc == 4 || argc == 5))
         result =
             shows(display, parseWindow(display, argv[2]), argv[3], argc == 5 ? parseSeconds(argv[4]) : 5.0);
@@ -361,6 +497,13 @@ int main(int argc, char** argv) {
         result = find(display, argv[2], argc == 4 ? parseSeconds(argv[3]) : 10.0);
     if (command == "grab" && argc == 4) result = grabTo(display, parseWindow(display, argv[2]), argv[3]);
     if (command == "sizehints" && argc == 3) result = sizeHints(display, parseWindow(display, argv[2]));
+    if (command == "state" && argc == 3) result = printState(display, parseWindow(display, argv[2]));
+    if (command == "frame" && argc == 3) result = printFrame(display, parseWindow(display, argv[2]));
+    if (command == "maximize" && argc == 3) result = maximize(display, parseWindow(display, argv[2]));
+    if (command == "workarea" && argc == 2) result = printWorkArea(display);
+    if (command == "workarea" && argc == 6) result = setWorkArea(display, argv + 2);
+    if (command == "wm" && (argc == 2 || argc == 3))
+        result = waitForWindowManager(display, argc == 3 ? parseSeconds(argv[2]) : 10.0);
     if (command == "watch" && (argc == 3 || argc == 4))
         result = watch(display, argv[2], argc == 4 ? parseSeconds(argv[3]) : 60.0);
     XCloseDisplay(display);

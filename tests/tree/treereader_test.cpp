@@ -47,6 +47,12 @@ const Case kCases[] = {
     {"cycle deeper down", [](Nodes& t) {
          t.n[0].lchild = &t.n[1]; t.n[1].lchild = &t.n[2]; t.n[2].lchild = &t.n[3]; t.n[3].rchild = &t.n[1]; },
      "ABCD#####", 1, "the right child of node 'D' is node 'B' again"},
+    // Labels are the learner's bytes: one that is not printable is named
+    // as an escape in the message, not written raw.
+    {"labels that are not printable", [](Nodes& t) {
+         t.n[0].data = '\x01'; t.n[1].data = static_cast<char>(0x80);
+         t.n[0].lchild = &t.n[1]; t.n[1].rchild = &t.n[0]; },
+     "\x01\x80###", 1, "the right child of node '\\x80' is node '\\x01' again"},
 };
 
 class TreeReaderTest : public ::testing::TestWithParam<Case> {};

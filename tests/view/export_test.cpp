@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"widest_from_left_of_0", -20000, kMax - 20001, 465, true},
                       SizeCase{"one_row_too_tall", 0, 639, kMax, false},
                       SizeCase{"one_column_too_wide", -1, kMax - 1, 465, false},
-                      SizeCase{"too_many_pixels", 0, 19999, 5000, false},
+                      SizeCase{"more_than_a_hundred_million_pixels", 0, 19999, 5000, true},
                       SizeCase{"a_million_node_list", 0, 639, 5434159, false},
                       SizeCase{"whole_int_range_wide", INT_MIN, INT_MAX, 465, false}),
     [](const ::testing::TestParamInfo<SizeCase>& p) { return p.param.name; });

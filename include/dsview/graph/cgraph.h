@@ -80,6 +80,8 @@ private:
     // The drawable of arc k (its line, loop or arrow), and its weight's place.
     void addArc(int k, int place, int count);
     void addLoop(int k, int round);
+    int arcColour(const GraphModel::Arc& a) const;
+    void AddVertexPointers(const std::vector<int>& loops);
 
     std::unique_ptr<GraphModel> m_OwnModel;  // read from the adapter
     const GraphModel* m_pModel;
@@ -95,6 +97,11 @@ private:
         Point topLeft;
     };
     std::vector<PendingWeight> m_PendingWeights;
+    // The display call's marks, and the room kept above and left of the
+    // circle for the pointer marks.
+    VertexMarks m_Marks;
+    int m_MarkTop = 0;
+    int m_MarkLeft = 0;
     // The boxes while they are laid out, before they go into the list.
     const std::vector<std::unique_ptr<DsGraphNode>>* m_Boxes = nullptr;
 };

@@ -3,6 +3,7 @@
 // and, in namespace dsview, graphs kept in standard containers
 // (containergraph.h). Each reads the graph once, says on standard error what
 // is wrong with it, and shows the circle and, with the key s, the storage.
+// A call that shows nothing drops the marks set for it, as ours do.
 #pragma once
 
 #include <cstdio>
@@ -15,9 +16,29 @@
 
 namespace dsview {
 
-// Shows a graph read into its model until the user leaves; the model is
-// the call's one read of the graph.
-void showGraphModel(const GraphModel& model);
+// The graph display protocol over a reader: read(graph) gives the model of
+// the caller's graph, read once a display call; the circle and the storage
+// view are drawn from it until the user leaves.
+using GraphReader = GraphModel (*)(const void* graph);
+void clearMarks();
+void showGraphRead(const void* graph, GraphReader read);
+
+// A graph in containers and its style, and their readers.
+template <typename C>
+struct ContainerGraph {
+    const C& graph;
+    const GraphStyle& style;
+};
+template <typename C>
+GraphModel readListsIn(const void* p) {
+    const auto& g = *static_cast<const ContainerGraph<C>*>(p);
+    return readAdjacencyLists(g.graph, g.style);
+}
+template <typename C>
+GraphModel readMatrixIn(const void* p) {
+    const auto& g = *static_cast<const ContainerGraph<C>*>(p);
+    return readAdjacencyMatrix(g.graph, g.style);
+}
 
 // Adjacency lists: lists[i] holds the vertices that the arcs from i lead to
 // ("No vertex!!" for no list at all).
@@ -26,22 +47,28 @@ void showAdjacencyLists(const std::vector<std::vector<int>>& lists, const GraphS
 // Weighted adjacency lists: lists[i] holds (vertex, weight) pairs; a network.
 template <typename W>
 void showAdjacencyLists(const std::vector<std::vector<std::pair<int, W>>>& lists, const GraphStyle& style = {}) {
+    using Lists = std::vector<std::vector<std::pair<int, W>>>;
     if (lists.empty()) {
+        clearMarks();
         std::fputs("No vertex!!", stdout);
         return;
     }
-    showGraphModel(readAdjacencyLists(lists, style));
+    const ContainerGraph<Lists> graph{lists, style};
+    showGraphRead(&graph, readListsIn<Lists>);
 }
 
 // An adjacency matrix of numbers: matrix[i][j] the arc from i to j (what
 // means no arc, and when it is a network: readAdjacencyMatrix).
 template <typename W>
 void showAdjacencyMatrix(const std::vector<std::vector<W>>& matrix, const GraphStyle& style = {}) {
+    using Matrix = std::vector<std::vector<W>>;
     if (matrix.empty()) {
+        clearMarks();
         std::fputs("No vertex!!", stdout);
         return;
     }
-    showGraphModel(readAdjacencyMatrix(matrix, style));
+    const ContainerGraph<Matrix> graph{matrix, style};
+    showGraphRead(&graph, readMatrixIn<Matrix>);
 }
 
 }  // namespace dsview
@@ -58,9 +85,10 @@ void showGraph(const G& g) {
                   "firstedge and edge boxes with ivex, jvex, ilink, jlink; and a vexnum");
     if constexpr (dsview::kIsGraphRecord<G>) {
         if (dsview::vexnumOf(g) <= 0) {
+            dsview::clearMarks();
             std::fputs("No vertex!!", stdout);
             return;
         }
-        dsview::showGraphModel(dsview::readGraphRecord(g));
+        dsview::showGraphRead(&g, [](const void* p) { return dsview::readGraphRecord(*static_cast<const G*>(p)); });
     }
 }

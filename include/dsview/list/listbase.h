@@ -2,9 +2,13 @@
 // cursor, and the row interval and arrow length settings.
 #pragma once
 
+#include "dsview/list/listmodel.h"
+#include "dsview/view/marks.h"
 #include "dsview/view/winview.h"
 
 namespace dsview {
+
+class DsNodeRect;
 
 class ListBase : public WinView {
 public:
@@ -30,6 +34,23 @@ protected:
     // (to the right, or downward near the right edge), and the same mark
     // above the box whose top-left corner is (targetLeft, targetTop).
     void AddLoopMark(int fromX, int fromY, int targetLeft, int targetTop, int targetNo);
+
+    // The display call's marks on the list's nodes, the first step of the
+    // layout: the header goes in and the rows make room above them for the
+    // pointer marks.
+    void PrepareMarks(const ListModel& list);
+    // Node i's highlight, added just before its box (whose data field is
+    // field), and its pointer marks, added after it.
+    // clearLeft: how much of the space above the field's left end is taken
+    // (the loop mark of the node a chain runs back into).
+    void AddHighlight(std::size_t i, const DsNodeRect& field);
+    void AddPointers(std::size_t i, const DsNodeRect& field, int clearLeft = 0);
+    // The width of the loop mark "#n" for box number n (from 1).
+    static int LoopMarkWidth(std::size_t targetNo);
+
+    NodeMarks m_Marks;
+    int m_MarkBand = 0;  // room above every row for the pointer marks
+    int m_Top = 0;       // where the list starts: below the header and the first row's band
 
     int m_CurPosX = 0;  // left edge of the box placed last in the current row
     int m_CurPosY = 0;  // top edge of the boxes of the current row

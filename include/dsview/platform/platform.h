@@ -45,6 +45,8 @@ struct Options {
     std::string keys;         // key script of the headless backend
     std::string snapshotDir;  // where snapshots go; empty: none
     std::string exportDir;    // where each shown view's whole picture goes; empty: none
+    std::string filmPath;     // the page of every view shown; empty: none
+    bool noWait = false;      // every key read is Esc, without waiting
     int scale = 0;            // sdl window zoom; 0 picks the default
 };
 
@@ -53,8 +55,8 @@ struct Options {
 // on a bad key script or backend name, as the environment path does.
 void configure(const Options& options);
 
-// Reads DSVIEW_BACKEND, DSVIEW_KEYS, DSVIEW_SNAPSHOTS, DSVIEW_EXPORT and
-// DSVIEW_SCALE.
+// Reads DSVIEW_BACKEND, DSVIEW_KEYS, DSVIEW_SNAPSHOTS, DSVIEW_EXPORT,
+// DSVIEW_FILM, DSVIEW_NOWAIT and DSVIEW_SCALE.
 // Called when graphics mode is first entered, unless configure() ran first.
 void configureFromEnvironment();
 
@@ -74,6 +76,8 @@ int exportCount();
 // and so does the end of the outermost display call, so a title lasts for
 // the call it was set for. The headless backend has no title.
 void setWindowTitle(const char* title);
+// The title set last ("dsview" when none is).
+const std::string& windowTitle();
 
 // Marks one call of a display entry point. The sdl window stays up while
 // views are rebuilt inside the call and is hidden when the call ends.

@@ -1,35 +1,37 @@
 // The whole picture of a shown view as a PNG file, for a learner who wants
-// one image of a structure larger than the screen: an off-screen canvas as
-// large as the picture, which the view draws into through a CanvasTarget,
-// written to the export directory (DSVIEW_EXPORT) as view-0001.png,
-// view-0002.png, ... numbered across the process.
+// one image of a structure larger than the screen, written to the export
+// directory (DSVIEW_EXPORT) as view-0001.png, view-0002.png, ... numbered
+// across the process. The picture is drawn and written a band of rows at a
+// time, so its memory is one band's whatever its size.
 #pragma once
 
-#include <cstdint>
-#include <cstdio>
-#include <string>
-#include <vector>
-
-#include "dsview/platform/canvas.h"
+#include <memory>
 
 namespace dsview {
 namespace platform {
 
+class FileWriter;
+
+// Draws the picture's rows top .. top + rows - 1 into the canvas that the
+// graphics operations draw into while it runs: the band's width is the
+// picture's, its row 0 is the picture's row top, and it starts in colour 0.
+using DrawBand = void (*)(int top, int rows, void* extra);
+
 class ViewExport {
 public:
-    // The largest picture written, by side and in all: 100 megapixels take
-    // 100 MB while they are drawn, one byte a pixel.
+    // The largest picture written, a side: what common image viewers open.
+    // A picture of any area within it is written in bands.
     static constexpr long long kMaxSide = 32768;
-    static constexpr long long kMaxPixels = 100000000;
 
     // Whether an export directory is set.
     static bool requested();
 
-    // Takes the next number when exports are requested, opens its file and
-    // makes a canvas of width x height in colour 0. Not ready when exports
-    // are off, the picture is empty or too large, or the file cannot be
-    // made; the last two are said on standard error (an unwritable
-    // directory once).
+    // Takes the next number when exports are requested and starts the
+    // picture's file (under a temporary name until it is written). Not
+    // ready when exports are off, the picture is empty or too large, or
+    // the file cannot be made; all but the first two are said on standard
+    // error (an unwritable directory once). A file already at the picture's
+    // name stays as it was unless the new one is written whole.
     ViewExport(long long width, long long height);
     ~ViewExport();
 
@@ -38,17 +40,15 @@ public:
 
     bool ready() const { return m_File != nullptr; }
 
-    // The picture to draw into while ready.
-    Canvas canvas();
-
-    // Writes the picture with colour 0 shown as bkColor and closes the
-    // file; false (said on standard error) when it cannot be written.
-    bool write(int bkColor);
+    // Draws the picture band by band with draw (each band from the pen as
+    // it was at the call), with colour 0 shown as bkColor, and puts the
+    // file in place; false (said on standard error) when it cannot be
+    // written, or there is no memory for a band.
+    bool write(int bkColor, DrawBand draw, void* extra);
 
 private:
-    std::string m_Path;
-    std::FILE* m_File = nullptr;
-    std::vector<std::uint8_t> m_Pixels;
+    std::unique_ptr<FileWriter> m_File;
+    int m_Number = 0;
     int m_Width = 0;
     int m_Height = 0;
 };

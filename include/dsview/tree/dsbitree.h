@@ -106,6 +106,9 @@ private:
     std::vector<double> m_LineAngle;
     std::unique_ptr<DsBTNode> m_pBTRoot;
     int m_RectHei = 0;
+    // The call's marks on the tree's nodes, and where the root hangs.
+    NodeMarks m_Marks;
+    int m_Top = 0;
 
     int m_PassCount = 0;
     int m_LevelCount = 0;

@@ -5,7 +5,10 @@
 // reaches it through CallState::current().
 #pragma once
 
+#include <string>
+
 #include "dsview/common.h"
+#include "dsview/view/marks.h"
 
 namespace dsview {
 
@@ -40,6 +43,14 @@ public:
     // was opened: the view built after it opens there, not at its start.
     bool keepPosition = false;
     Point position{0, 0};
+
+    // The caption and marks the learner set for this call.
+    Marks marks;
+    // Whether what the marks name outside the structure has been said (the
+    // first view built says it; a rebuilt one does not again).
+    bool marksSaid = false;
+    // What the call shows, as the window title names it ("binary tree").
+    std::string kind;
 };
 
 }  // namespace dsview

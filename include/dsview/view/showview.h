@@ -5,26 +5,36 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "dsview/platform/guard.h"
 #include "dsview/platform/platform.h"
 #include "dsview/view/callstate.h"
 
 namespace dsview {
 
 // make(state) builds the view to show next (a std::unique_ptr to a WinView
-// or a subclass); it may choose the kind of view from the call's state.
+// or a subclass); it may choose the kind of view from the call's state. An
+// exception ends the program (guarded) rather than leave the library.
+// The call's state takes the marks set for it (the next call starts
+// without), and the window title the caption after the structure's name.
+void beginDisplayCall(CallState& state);
+
 template <typename Make>
 void runDisplayCallWith(Make make) {
-    platform::DisplayCall call;
-    CallState state;
-    CallState::Scope scope(&state);
-    auto view = make(state);
-    while (view->Show() == 1) {
-        // The old view goes before the new one is made: only one picture's
-        // drawables are held at a time.
-        view.reset();
-        view = make(state);
-    }
+    platform::guarded([&] {
+        platform::DisplayCall call;
+        CallState state;
+        beginDisplayCall(state);
+        CallState::Scope scope(&state);
+        auto view = make(state);
+        while (view->Show() == 1) {
+            // The old view goes before the new one is made: only one
+            // picture's drawables are held at a time.
+            view.reset();
+            view = make(state);
+        }
+    });
 }
 
 template <typename View, typename... Args>

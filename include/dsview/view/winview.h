@@ -8,10 +8,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "dsview/common.h"
 #include "dsview/view/cfginfo.h"
 #include "dsview/view/hint.h"
+#include "dsview/view/marks.h"
 #include "dsview/view/overview.h"
 #include "dsview/view/srcindex.h"
 #include "dsview/view/srclist.h"
@@ -71,6 +74,17 @@ public:
     // Draws the whole of m_SrcInfo, unscrolled and without the hint bar,
     // into an exported picture (when DSVIEW_EXPORT asks for one).
     void ExportView();
+    // Adds the whole picture to the film (when DSVIEW_FILM asks for one):
+    // as ExportView draws it, or, for a picture too large to export, the
+    // screen once it is drawn (screenShown).
+    void FilmView(bool screenShown);
+    // Draws rows top .. top + rows - 1 of the whole picture into the band
+    // being written (extra: the view), visiting only what meets them.
+    static void DrawExportBand(int top, int rows, void* extra);
+
+    // What the header shows: the call's caption, then the legend lines.
+    static constexpr int kCaptionClr = 1;  // blue
+    static constexpr int kMarkClr = 5;     // magenta: pointer marks and their legend
 
     static int m_BkClr;
     static int leftMargin;
@@ -84,6 +98,26 @@ protected:
     // little as it takes; a larger one is centred on the focus as far as
     // that leaves no space beyond its edges or before the origin.
     virtual bool OpeningFocus(Point& focus) const;
+
+    // The display call's caption and the legend lines of the view's marks
+    // at the top of the picture, from the top margin down. A view adds its
+    // caption first and lays the structure out from PictureTop().
+    void AddCaption(const std::vector<std::string>& legend);
+    int PictureTop() const { return topMargin + m_HeaderHei; }
+    // The marks of the display call running now; null outside one.
+    static const Marks* CallMarks();
+    // Says what the marks name outside the structure, on standard error:
+    // the first view of a call does, a rebuilt one not again.
+    static void SayMarkProblems(const std::vector<std::string>& lines);
+    // The call's marks on the nodes of a list or tree (the model's node
+    // addresses, by index): what they name outside it is said and the
+    // header goes in, with the legend.
+    NodeMarks ResolveNodeMarks(const std::vector<const void*>& nodes);
+    // A node's highlight (drawn before its box: a bar under the box) and
+    // its pointer marks (an arrow from tail to tip, the names above the
+    // tail); nothing for a null entry or one without them.
+    void AddHighlightOf(const NodeMarks::Entry* entry, const Rect& box);
+    void AddPointersOf(const NodeMarks::Entry* entry, Point tail, Point tip);
 
     // One scroll step: clear the screen, move the offset, redraw the
     // picture and the hint bar.
@@ -128,6 +162,10 @@ private:
 
     bool m_InOverview = false;
     bool m_HelpShown = false;
+    int m_HeaderHei = 0;
+    std::vector<std::string> m_Legend;
+    // Why the film gets the first screen instead of the whole picture.
+    std::string m_FilmNote;
     std::unique_ptr<Overview> m_pOverview;
 };
 

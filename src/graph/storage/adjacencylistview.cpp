@@ -15,7 +15,7 @@ AdjacencyListView::AdjacencyListView(const GraphModel& model) : StorageView(mode
     // A network's weight field, where its arc nodes have one.
     const bool network = m.network() && f.weight != nullptr;
     const int dataW = FieldWidth(m.labels, DsConfig::nodeMinLen);
-    const int headLeft = WinView::leftMargin + IndexWidth(n);
+    const int headLeft = ContentLeft() + IndexWidth(n);
     const int headRight = headLeft + dataW + h;
 
     std::string note = std::string("vertex: ") + f.value + "|firstarc  arc node: " + f.adj +

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dsview/draw/dsarrow.h"
+#include "dsview/draw/dsbar.h"
 #include "dsview/draw/dstext.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/view/dsconfig.h"
@@ -18,7 +19,7 @@ MatrixView::MatrixView(const GraphModel& model) : StorageView(model) {
     // Containers keep no vertex values beside the matrix: no vexs column.
     const bool vexs = !f.container;
     const int dataW = vexs ? FieldWidth(m.labels, DsConfig::nodeMinLen) : 0;
-    const int vexsLeft = WinView::leftMargin + IndexWidth(n);
+    const int vexsLeft = ContentLeft() + IndexWidth(n);
     const int vexsRight = vexsLeft + dataW;
     const int rowsLeft = vexs ? vexsRight + 2 * arrowLength : vexsLeft;  // the row pointers of arcs
     const bool grid = m.arcsRead && !m.arcsNull;
@@ -129,6 +130,18 @@ MatrixView::MatrixView(const GraphModel& model) : StorageView(model) {
     auto cellsOf = std::make_unique<DsMatrixCells>(m, gridLeft, top, cellW, h, DsConfig::lineClr,
                                                    DsConfig::textClr, DARKGRAY);
     m_Cells = cellsOf.get();
+    // A highlighted arc fills its cell (an undirected edge both of its cells).
+    const VertexMarks& marks = GetMarks();
+    if (!marks.empty()) {
+        for (const GraphModel::Cell& c : m.arcCells) {
+            const int row = static_cast<int>(c.index / static_cast<std::size_t>(n));
+            const int col = static_cast<int>(c.index % static_cast<std::size_t>(n));
+            const int colour = marks.arcColour(row, col);
+            if (colour < 0) continue;
+            const Rect r = m_Cells->CellRect(row, col);
+            srcList.add(new DsBar(r.left, r.top, r.right, r.bottom, colour));
+        }
+    }
     srcList.add(std::move(cellsOf));
 }
 

@@ -13,7 +13,7 @@ MultilistView::MultilistView(const GraphModel& model) : StorageView(model) {
     // A network's weight field, where its edge boxes have one; mark likewise.
     const bool network = m.network() && f.weight != nullptr;
     const int dataW = FieldWidth(m.labels, DsConfig::nodeMinLen);
-    const int headLeft = WinView::leftMargin + IndexWidth(n);
+    const int headLeft = ContentLeft() + IndexWidth(n);
     const int headRight = headLeft + dataW + h;
 
     std::string note = std::string("vertex: ") + f.value + "|firstedge  edge: " + (f.hasMark ? "mark|" : "") +

@@ -13,7 +13,7 @@ OrthogonalListView::OrthogonalListView(const GraphModel& model) : StorageView(mo
     // A network's weight field, where its arc boxes have one.
     const bool network = m.network() && f.weight != nullptr;
     const int dataW = FieldWidth(m.labels, DsConfig::nodeMinLen);
-    const int headLeft = WinView::leftMargin + IndexWidth(n);
+    const int headLeft = ContentLeft() + IndexWidth(n);
     const int headRight = headLeft + dataW + 2 * h;
 
     std::string note = std::string("vertex: ") + f.value + "|firstin|firstout  arc: tailvex|headvex|hlink|tlink" +

@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "dsview/draw/dsarrow.h"
+#include "dsview/draw/dsbar.h"
 #include "dsview/draw/dspolyarrow.h"
 #include "dsview/draw/dstext.h"
+#include "dsview/graph/graphmarks.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/structures.h"
 #include "dsview/view/callstate.h"
@@ -48,6 +50,16 @@ StorageView::StorageView(const GraphModel& model)
       m_VertexBoxes(static_cast<std::size_t>(model.vertexCount()), nullptr),
       m_StorageBoxes(model.boxes.size(), nullptr) {
     if (CallState::current() != nullptr) m_pHint->AddKey("s", "Circle", "back to the vertices on a circle");
+    // The call's marks: the caption and legend above the record, room left
+    // of the vertices for the pointer marks.
+    std::vector<std::string> problems;
+    m_Marks = resolveGraphMarks(model, problems);
+    SayMarkProblems(problems);
+    AddCaption(m_Marks.legend());
+    m_RowsTop = PictureTop();
+    if (m_Marks.mostNames() > 0)
+        m_MarkLeft = kVertexMarkLen + widestVertexName(m_Marks, model.vertexCount()) + 4;
+    m_BoxColours = highlightedBoxes(model, m_Marks);
 }
 
 void StorageView::setConfig() {
@@ -104,7 +116,7 @@ const char* StorageView::ArcCountName(const char* formName) const {
 std::vector<Rect> StorageView::AddHeader(int firstCenterX, const std::vector<HeaderField>& fields,
                                          const std::string& note, const std::vector<int>& atLeast) {
     const int h = m_FieldHei;
-    const int captionTop = WinView::topMargin;
+    const int captionTop = PictureTop();
     const int cellTop = captionTop + g_nTextHei + 3;
     std::vector<Rect> cells;
     int centre = firstCenterX;
@@ -117,8 +129,8 @@ std::vector<Rect> StorageView::AddHeader(int firstCenterX, const std::vector<Hea
         if (k > 0) centre += previousHalf + 12 + half;
         if (k < atLeast.size() && atLeast[k] > centre) centre = atLeast[k];
         // A long caption over the vertex array starts at the margin, not left of it.
-        if (k == 0 && f.inlineArray && centre - captionW / 2 < WinView::leftMargin)
-            centre = WinView::leftMargin + captionW / 2;
+        if (k == 0 && f.inlineArray && centre - captionW / 2 < ContentLeft())
+            centre = ContentLeft() + captionW / 2;
         previousHalf = half;
         srcList.add(new DsText(centre - captionW / 2, captionTop, f.caption.c_str(), DsConfig::lineClr));
         if (f.inlineArray) {
@@ -225,12 +237,32 @@ void StorageView::AddLinkField(DsFieldBox& box, const GraphModel::Link& link) co
 
 DsFieldBox* StorageView::AddBox(std::unique_ptr<DsFieldBox> box, int storageBox, int vertex) {
     DsFieldBox* p = box.get();
+    // Highlights go under the box: a vertex's data field, an arc's whole box.
+    const Rect r = p->GetRect();
+    if (vertex >= 0 && !m_Marks.empty() && p->FieldCount() > 0) {
+        const int colour = m_Marks.vertexColour(vertex);
+        if (colour >= 0) srcList.add(new DsBar(p->FieldLeft(0), r.top, p->FieldRight(0), r.bottom, colour));
+    }
+    if (storageBox >= 0 && static_cast<std::size_t>(storageBox) < m_BoxColours.size() &&
+        m_BoxColours[static_cast<std::size_t>(storageBox)] >= 0)
+        srcList.add(
+            new DsBar(r.left, r.top, r.right, r.bottom, m_BoxColours[static_cast<std::size_t>(storageBox)]));
     if (vertex >= 0 && static_cast<std::size_t>(vertex) < m_VertexBoxes.size())
         m_VertexBoxes[static_cast<std::size_t>(vertex)] = p;
     if (storageBox >= 0 && static_cast<std::size_t>(storageBox) < m_StorageBoxes.size())
         m_StorageBoxes[static_cast<std::size_t>(storageBox)] = p;
     srcList.add(std::move(box));
+    if (vertex >= 0) AddVertexPointers(vertex, p->CenterY());
     return p;
+}
+
+void StorageView::AddVertexPointers(int vertex, int centerY) {
+    const std::vector<std::string>* names = m_Marks.empty() ? nullptr : m_Marks.names(vertex);
+    if (names == nullptr) return;
+    // Onto the row's index, left of the vertex, the names before the arrow.
+    const int tipX = ContentLeft();
+    srcList.add(new DsPointerMark(tipX - kVertexMarkLen, centerY, tipX, centerY, *names, kMarkClr,
+                                  DsPointerMark::Names::Left));
 }
 
 bool StorageView::rowFreeBetween(int row, int colA, int colB) const {

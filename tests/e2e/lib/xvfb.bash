@@ -2,7 +2,8 @@
 # run against it, and waits that give up instead of hanging.
 #
 # Needs: Xvfb (Debian package xvfb), xdotool (xdotool), and the test tool
-# xwin (built when the X11 development files, libx11-dev, are there).
+# xwin (built when the X11 development files, libx11-dev, are there); some
+# tests also a window manager (icewm) and setxkbmap (x11-xkb-utils).
 
 set -euo pipefail
 
@@ -52,7 +53,9 @@ start_xvfb() {
     need "$XWIN" libx11-dev
     local numfile="$WORK/display"
     rm -f "$numfile"
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${screen}x24" -br 3>"$numfile" >"$WORK/xvfb.log" 2>&1 &
+    # -noreset: what a client leaves on the root window (a faked work area)
+    # stays when it disconnects, as on a desktop.
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${screen}x24" -br 3>"$numfile" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     local i
     for i in $(seq 100); do
@@ -70,6 +73,17 @@ start_xvfb() {
         *:detect_leaks=0:*) ;;
         *) export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" ;;
     esac
+}
+
+# start_wm: a window manager on the display, IceWM (Debian package icewm),
+# which also draws a taskbar at the bottom of the screen; its settings are
+# its own defaults, not the user's.
+start_wm() {
+    need icewm icewm
+    mkdir -p "$WORK/wm-home"
+    HOME="$WORK/wm-home" icewm >"$WORK/icewm.log" 2>&1 &
+    BACKGROUND_PIDS+=("$!")
+    "$XWIN" wm 10 || { cat "$WORK/icewm.log" >&2; fail "the window manager did not start"; }
 }
 
 # For a test that needs another screen size: ends the display started last.

@@ -12,6 +12,7 @@
 #include "dsview/common.h"
 #include "dsview/graph/graphmodel.h"
 #include "dsview/graph/storage/dsfieldbox.h"
+#include "dsview/view/marks.h"
 #include "dsview/view/winview.h"
 
 namespace dsview {
@@ -67,6 +68,12 @@ protected:
     // The record's name for its arc count (the form's own is formName).
     const char* ArcCountName(const char* formName) const;
 
+    // Where the picture starts on the left: the left margin, and the room
+    // for pointer marks onto the vertices when there are any.
+    int ContentLeft() const { return WinView::leftMargin + m_MarkLeft; }
+    // The display call's marks on the graph.
+    const VertexMarks& GetMarks() const { return m_Marks; }
+
     int FieldHei() const { return m_FieldHei; }
     int RowsTop() const { return m_RowsTop; }
     int RowTop(int row) const { return m_RowsTop + row * (m_FieldHei + rowInterval); }
@@ -117,6 +124,12 @@ private:
     bool colFreeBetween(int col, int rowA, int rowB) const;
     int colGapLeft(int col) const;
 
+    // A vertex's pointer marks, onto its row from the left.
+    void AddVertexPointers(int vertex, int centerY);
+
+    VertexMarks m_Marks;
+    int m_MarkLeft = 0;
+    std::vector<int> m_BoxColours;  // by storage box: its highlight, or -1
     int m_FieldHei;
     int m_RowsTop;
     int m_ArrayRight = 0;

@@ -5,13 +5,13 @@
 namespace dsview {
 namespace platform {
 
-HeadlessBackend::HeadlessBackend(std::vector<Key> script) : script_(std::move(script)) {}
+HeadlessBackend::HeadlessBackend(KeyScript script) : script_(std::move(script)) {}
 
 bool HeadlessBackend::enterGraphics(std::string&) { return true; }
 
 Key HeadlessBackend::waitKey(const Framebuffer&) {
-    if (next_ < script_.size()) return script_[next_++];
-    return escKey();
+    Key key;
+    return script_.next(key) ? key : escKey();
 }
 
 }  // namespace platform

@@ -2,27 +2,26 @@
 // gets Esc, so a headless program always ends.
 #pragma once
 
-#include <cstddef>
-#include <vector>
+#include <cstdint>
 
 #include "platform/backend.h"
+#include "platform/key_script.h"
 
 namespace dsview {
 namespace platform {
 
 class HeadlessBackend : public Backend {
 public:
-    explicit HeadlessBackend(std::vector<Key> script);
+    explicit HeadlessBackend(KeyScript script);
 
     const char* name() const override { return "headless"; }
     bool enterGraphics(std::string& error) override;
     Key waitKey(const Framebuffer& frame) override;
 
-    std::size_t keysLeft() const { return script_.size() - next_; }
+    std::uint64_t keysLeft() const { return script_.keysLeft(); }
 
 private:
-    std::vector<Key> script_;
-    std::size_t next_ = 0;
+    KeyScript script_;
 };
 
 }  // namespace platform

@@ -1,14 +1,15 @@
 #include "platform/backends/sdl/sdl_backend.h"
 
-#include <SDL.h>
-
-#include <dlfcn.h>
-
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "dsview/printable.h"
+#include "platform/backends/sdl/sdl_library.h"
+#include "platform/backends/sdl/x11_guard.h"
+#include "platform/message.h"
 #include "platform/mousedrag.h"
 #include "platform/screencapture.h"
 #include "platform/wheelkeys.h"
@@ -26,7 +27,7 @@ namespace {
 class SdlVideo {
 public:
     SdlVideo() = default;
-    ~SdlVideo() { SDL_Quit(); }
+    ~SdlVideo() { sdl().Quit(); }
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
 };
@@ -40,10 +41,10 @@ std::shared_ptr<SdlVideo>& sharedVideo() {
 // compositor and only says so on stderr, on every run of every headless
 // fallback.
 bool waylandReachable() {
-    if (SDL_getenv("WAYLAND_SOCKET")) return true;
-    const char* display = SDL_getenv("WAYLAND_DISPLAY");
+    if (sdl().getenv("WAYLAND_SOCKET")) return true;
+    const char* display = sdl().getenv("WAYLAND_DISPLAY");
     if (display && display[0] == '/') return true;
-    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    const char* runtime = sdl().getenv("XDG_RUNTIME_DIR");
     return runtime && *runtime;
 }
 
@@ -51,39 +52,19 @@ bool waylandReachable() {
 // never the ones without a display, and Wayland only where it can be
 // reached.
 void chooseVideoDrivers() {
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const char* asked = sdl().getenv("SDL_VIDEODRIVER");
     if (asked && *asked) return;
     std::string drivers;
     const bool wayland = waylandReachable();
-    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
-        const char* name = SDL_GetVideoDriver(i);
+    for (int i = 0; i < sdl().GetNumVideoDrivers(); ++i) {
+        const char* name = sdl().GetVideoDriver(i);
         if (!name || std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0) continue;
         if (!wayland && std::strcmp(name, "wayland") == 0) continue;
         if (!drivers.empty()) drivers += ',';
         drivers += name;
     }
     // An empty SDL_VIDEODRIVER would otherwise still win over the hint.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
-}
-
-// Xlib's own handler of a lost display connection calls exit(), whose exit
-// handlers then destroy the window on the dead connection and wait for an
-// answer for ever. Say what happened and end at once instead.
-int displayLost(void*) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "dsview: the display went away (the connection to the X server was lost); ending\n");
-    std::fflush(stderr);
-    std::_Exit(1);
-}
-
-// SDL loads Xlib itself, privately; reach the same, already loaded library.
-void guardDisplayConnection() {
-    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
-    if (xlib == nullptr) return;
-    using Handler = int (*)(void*);
-    using SetHandler = Handler (*)(Handler);
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetIOErrorHandler"))) set(displayLost);
-    dlclose(xlib);
+    sdl().SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
 }
 
 // Starts SDL video on a display someone can see; null (and why) when there
@@ -91,30 +72,37 @@ void guardDisplayConnection() {
 std::shared_ptr<SdlVideo> openVideo(std::string& why) {
     std::shared_ptr<SdlVideo>& video = sharedVideo();
     if (video) return video;
+    if (!loadSdl(why)) return nullptr;
     // A learner's console program must still die on Ctrl+C; SDL would turn
     // the signal into an event that nobody reads while the terminal has the
     // dialogue.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Closing the window is handled as a window event; no separate quit.
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    sdl().SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // The window is hidden for long stretches of terminal dialogue.
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    sdl().SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The software renderer draws into the window's own framebuffer (X's
+    // shared memory), not into a GL texture that SDL would make of it: no
+    // GL driver then crashes on a huge window or waits on a connection
+    // that another client closed.
+    sdl().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     chooseVideoDrivers();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        why = SDL_GetError();
-        SDL_Quit();
+    x11::prepare();
+    if (sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = sdl().GetError();
+        sdl().Quit();
         return nullptr;
     }
-    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* driver = sdl().GetCurrentVideoDriver();
     // Debian's SDL falls back to these without a display (or the user asked
     // for them): nobody would see the window, and the program would wait for
     // keys that never come.
     if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
         why = std::string("SDL found only its '") + (driver ? driver : "?") + "' video driver";
-        SDL_Quit();
+        sdl().Quit();
         return nullptr;
     }
-    if (std::strcmp(driver, "x11") == 0) guardDisplayConnection();
+    if (std::strcmp(driver, "x11") == 0) x11::install();
     video = std::make_shared<SdlVideo>();
     return video;
 }
@@ -161,69 +149,67 @@ const PadKey kPadKeys[] = {
     {SDL_SCANCODE_KP_0, 82, '0'}, {SDL_SCANCODE_KP_PERIOD, 83, '.'},
 };
 
-// The character keys by their place on the keyboard, as a US keyboard
-// labels them (plain, shifted).
-struct CharKey {
-    SDL_Scancode code;
-    char plain;
-    char shifted;
+// What one key press is to the PC keyboard.
+enum class Press {
+    Ignored,  // no key (a modifier alone, a combination of the desktop's)
+    Coded,    // a key known by its place: key holds it
+    Typed,    // a character key: the text it types follows (SDL_TEXTINPUT)
 };
 
-const CharKey kCharKeys[] = {
-    {SDL_SCANCODE_1, '1', '!'},           {SDL_SCANCODE_2, '2', '@'},
-    {SDL_SCANCODE_3, '3', '#'},           {SDL_SCANCODE_4, '4', '$'},
-    {SDL_SCANCODE_5, '5', '%'},           {SDL_SCANCODE_6, '6', '^'},
-    {SDL_SCANCODE_7, '7', '&'},           {SDL_SCANCODE_8, '8', '*'},
-    {SDL_SCANCODE_9, '9', '('},           {SDL_SCANCODE_0, '0', ')'},
-    {SDL_SCANCODE_MINUS, '-', '_'},       {SDL_SCANCODE_EQUALS, '=', '+'},
-    {SDL_SCANCODE_LEFTBRACKET, '[', '{'}, {SDL_SCANCODE_RIGHTBRACKET, ']', '}'},
-    {SDL_SCANCODE_BACKSLASH, '\\', '|'},  {SDL_SCANCODE_NONUSHASH, '\\', '|'},
-    {SDL_SCANCODE_SEMICOLON, ';', ':'},   {SDL_SCANCODE_APOSTROPHE, '\'', '"'},
-    {SDL_SCANCODE_GRAVE, '`', '~'},       {SDL_SCANCODE_COMMA, ',', '<'},
-    {SDL_SCANCODE_PERIOD, '.', '>'},      {SDL_SCANCODE_SLASH, '/', '?'},
-};
-
-// The PC keyboard's view of one key press; false for presses it would not
-// report (modifiers alone, keys it does not have, combinations with Alt or
-// the system key, which belong to the desktop).
-bool translateKey(const SDL_Keysym& keysym, Key& key) {
+// Keys are read the way the layout in use makes them: characters as the
+// layout types them (French digits with Shift, Dvorak's o where it is
+// printed), the cursor, editing and function keys by their place. A
+// character's scan code is that of the key typing it on a US keyboard,
+// which is what the views and the dialog know.
+Press translateKey(const SDL_Keysym& keysym, Key& key) {
     const Uint16 mod = keysym.mod;
-    if (mod & (KMOD_ALT | KMOD_GUI)) return false;
+    // Alt and the system key combine with keys for the desktop. AltGr
+    // (right Alt) types characters on many layouts.
+    if (mod & (KMOD_LALT | KMOD_GUI)) return Press::Ignored;
     const SDL_Scancode code = keysym.scancode;
     const bool shift = (mod & KMOD_SHIFT) != 0;
     for (const PlainKey& k : kPlainKeys) {
         if (k.code == code) {
             key = k.key;
-            return true;
+            return Press::Coded;
         }
     }
     for (const PadKey& k : kPadKeys) {
         if (k.code == code) {
             const bool digits = ((mod & KMOD_NUM) != 0) != shift;
             key = Key{k.scan, digits ? k.digit : 0};
-            return true;
+            return Press::Coded;
         }
     }
-    int ch = 0;
-    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) {
-        const int letter = 'a' + (code - SDL_SCANCODE_A);
-        if (mod & KMOD_CTRL) {
-            // Ctrl+letter types the control character, as on a PC.
-            if (!keyForChar(letter, key)) return false;
-            key.ch = letter & 0x1F;
-            return true;
-        }
-        const bool upper = shift != ((mod & KMOD_CAPS) != 0);
-        ch = upper ? letter - 'a' + 'A' : letter;
-    } else {
-        for (const CharKey& k : kCharKeys) {
-            if (k.code == code) {
-                ch = shift ? k.shifted : k.plain;
-                break;
-            }
-        }
+    if (mod & KMOD_CTRL) {
+        // Ctrl+letter types the control character, as on a PC: the letter
+        // as the layout has it.
+        const SDL_Keycode sym = keysym.sym;
+        if (sym < SDLK_a || sym > SDLK_z || !keyForChar(static_cast<int>(sym), key)) return Press::Ignored;
+        key.ch = static_cast<int>(sym) & 0x1F;
+        return Press::Coded;
     }
-    return ch != 0 && keyForChar(ch, key);
+    switch (keysym.sym) {
+        case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LALT:
+        case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI: case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR:
+        case SDLK_SCROLLLOCK: case SDLK_MODE:
+            return Press::Ignored;
+        default:
+            return Press::Typed;
+    }
+}
+
+// Held down, only the keys that move the picture (and Backspace in the
+// dialog) are pressed again and again; a held Esc, Enter or o is one press.
+bool repeats(const Key& key) {
+    if (key.ch == 8) return true;
+    if (key.ch != 0) return false;
+    switch (key.scan) {
+        case 71: case 72: case 73: case 75: case 77: case 79: case 80: case 81:
+            return true;  // Home, Up, PgUp, Left, Right, End, Down, PgDn
+        default:
+            return false;
+    }
 }
 
 // --- The window ------------------------------------------------------------
@@ -254,31 +240,38 @@ public:
 
     void setTitle(const std::string& title) override {
         title_ = title;
-        if (window_) SDL_SetWindowTitle(window_, title_.c_str());
+        if (window_) sdl().SetWindowTitle(window_, title_.c_str());
+    }
+
+    // Without waiting, the frame is shown all the same: a run with
+    // DSVIEW_NOWAIT passes through the window as it would with keys.
+    void showFrame(const Framebuffer& frame) override {
+        if (closed_ || !ensureWindow()) return;
+        if (!shown_) show();
+        present(frame);
+        sdl().PumpEvents();
     }
 
     Key waitKey(const Framebuffer& frame) override {
         // A closed window answers Esc until its display call is over.
         if (closed_ || !ensureWindow()) return escKey();
-        if (!shown_) {
-            SDL_ShowWindow(window_);
-            SDL_RaiseWindow(window_);
-            shown_ = true;
-            keyMods_ = SDL_GetModState();
-        }
+        if (!shown_) show();
         present(frame);
-        // The rest of a wheel turn of several notches, one key at a time
-        // (each after its snapshot, like any key).
+        // The rest of a wheel turn of several notches, or of a text of
+        // several characters, one key at a time (each after its snapshot,
+        // like any key).
         Key owed;
-        if (wheelKeys_.next(owed)) return owed;
+        if (wheelKeys_.next(owed) || nextTyped(owed)) return owed;
         for (;;) {
+            // Another client may take the window or the connection away
+            // while nothing else happens: looked at every quarter second.
+            if (windowLost()) return escKey();
             SDL_Event event;
-            if (!SDL_WaitEvent(&event)) {
-                reportFailure("waiting for SDL events failed");
-                close();
-                return escKey();
-            }
+            if (!sdl().WaitEventTimeout(&event, 250)) continue;
             switch (event.type) {
+                case SDL_SYSWMEVENT:
+                    noteXEvent(event.syswm.msg);
+                    break;
                 case SDL_QUIT:
                     close();
                     return escKey();
@@ -287,10 +280,12 @@ public:
                         case SDL_WINDOWEVENT_CLOSE:
                             close();
                             return escKey();
+                        case SDL_WINDOWEVENT_SIZE_CHANGED:
+                            if (keepWithinLimit()) present(frame);
+                            break;
                         case SDL_WINDOWEVENT_EXPOSED:
                         case SDL_WINDOWEVENT_SHOWN:
                         case SDL_WINDOWEVENT_RESTORED:
-                        case SDL_WINDOWEVENT_SIZE_CHANGED:
                             present(frame);
                             break;
                         default:
@@ -300,35 +295,70 @@ public:
                 case SDL_RENDER_TARGETS_RESET:
                 case SDL_RENDER_DEVICE_RESET:
                     // The texture may be lost with the device.
-                    if (texture_) SDL_DestroyTexture(texture_);
+                    if (texture_) sdl().DestroyTexture(texture_);
                     texture_ = nullptr;
                     present(frame);
                     break;
                 case SDL_KEYUP:
                     keyMods_ = event.key.keysym.mod;
+                    heldScancodes_[event.key.keysym.scancode] = false;
                     break;
                 case SDL_KEYDOWN: {
-                    keyMods_ = event.key.keysym.mod;
-                    if (isScreenSaveKey(event.key.keysym)) {
-                        // Once a press: holding F12 down must not fill the directory.
+                    const SDL_Keysym& keysym = event.key.keysym;
+                    keyMods_ = keysym.mod;
+                    textFollows_ = false;
+                    // Held down since before the window came up: the press
+                    // was meant for what had the keyboard then.
+                    if (swallowPress_ || heldScancodes_[keysym.scancode]) {
+                        swallowPress_ = false;
+                        break;
+                    }
+                    // Once a press: holding F12 down must not fill the directory.
+                    if (isScreenSaveKey(keysym)) {
                         if (!event.key.repeat) saveScreen(frame);
                         break;
                     }
+                    if (isFullscreenKey(keysym)) {
+                        if (!event.key.repeat) toggleFullscreen();
+                        break;
+                    }
                     Key key;
-                    if (translateKey(event.key.keysym, key)) return key;
+                    switch (translateKey(keysym, key)) {
+                        case Press::Ignored:
+                            break;
+                        case Press::Coded:
+                            if (!event.key.repeat || repeats(key)) return key;
+                            break;
+                        case Press::Typed:
+                            // No character key repeats.
+                            textFollows_ = !event.key.repeat;
+                            break;
+                    }
                     break;
                 }
+                case SDL_TEXTINPUT:
+                    if (!textFollows_) break;
+                    textFollows_ = false;
+                    for (const char* p = event.text.text; *p; ++p) {
+                        Key k;
+                        const unsigned char c = static_cast<unsigned char>(*p);
+                        // What a PC keyboard can type; other characters of
+                        // the layout are no key.
+                        if (c >= 0x20 && c < 0x7F && keyForChar(c, k)) typed_ += static_cast<char>(c);
+                    }
+                    if (nextTyped(owed)) return owed;
+                    break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (event.button.button == SDL_BUTTON_LEFT) {
                         drag_.press(event.button.x, event.button.y);
                         // Moves past the window's edge still pan.
-                        SDL_CaptureMouse(SDL_TRUE);
+                        sdl().CaptureMouse(SDL_TRUE);
                     }
                     break;
                 case SDL_MOUSEBUTTONUP:
                     if (event.button.button == SDL_BUTTON_LEFT) {
                         drag_.release();
-                        SDL_CaptureMouse(SDL_FALSE);
+                        sdl().CaptureMouse(SDL_FALSE);
                     }
                     break;
                 case SDL_MOUSEMOTION: {
@@ -336,9 +366,9 @@ public:
                     // Only where the mouse is now counts: the moves queued
                     // right behind this one make one drag, one redraw.
                     SDL_Event later;
-                    while (SDL_PeepEvents(&later, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+                    while (sdl().PeepEvents(&later, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
                            later.type == SDL_MOUSEMOTION)
-                        SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
+                        sdl().PeepEvents(&event, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
                     Key key;
                     if (drag_.move(event.motion.x, event.motion.y, picturePerWindowPixel(), key)) return key;
                     break;
@@ -373,38 +403,154 @@ private:
         return keysym.scancode == SDL_SCANCODE_F12 && !(keysym.mod & (KMOD_ALT | KMOD_GUI));
     }
 
+    static bool isFullscreenKey(const SDL_Keysym& keysym) {
+        return keysym.scancode == SDL_SCANCODE_F11 && !(keysym.mod & (KMOD_ALT | KMOD_GUI));
+    }
+
+    // F11: the whole screen, and back to the window as it was.
+    void toggleFullscreen() {
+        const bool full = (sdl().GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        sdl().SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
+    bool nextTyped(Key& key) {
+        while (typedNext_ < typed_.size()) {
+            const unsigned char c = static_cast<unsigned char>(typed_[typedNext_++]);
+            if (keyForChar(c, key)) return true;
+        }
+        typed_.clear();
+        typedNext_ = 0;
+        return false;
+    }
+
+    // Shows the window as it was left at the end of the last display call:
+    // maximised or on the whole screen again when it was, since a window
+    // manager forgets that while the window is hidden.
+    void show() {
+        sdl().ShowWindow(window_);
+        if (keptState_ & SDL_WINDOW_FULLSCREEN_DESKTOP)
+            sdl().SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        else if (keptState_ & SDL_WINDOW_MAXIMIZED) {
+            // SDL may not have heard yet that the hidden window lost its
+            // state, and would then not ask for it again.
+            sdl().RestoreWindow(window_);
+            sdl().MaximizeWindow(window_);
+        }
+        sdl().RaiseWindow(window_);
+        shown_ = true;
+        keyMods_ = sdl().GetModState();
+        noteHeldKeys();
+        if (!fitted_) {
+            fitted_ = true;
+            fitToDesktop();
+        }
+    }
+
+    // The keys down as the window comes up (a held Esc that ended the last
+    // display call, an Enter still down from the terminal): their presses,
+    // repeated by the keyboard, count only once they were let go.
+    void noteHeldKeys() {
+        const Uint8* state = sdl().GetKeyboardState(nullptr);
+        for (int i = 0; i < SDL_NUM_SCANCODES; ++i) heldScancodes_[i] = state[i] != 0;
+        swallowPress_ = false;
+        // SDL forgets the keys held while the window was hidden; X knows.
+        x11::keysDown(heldKeycodes_);
+    }
+
+    void noteXEvent(const SDL_SysWMmsg* msg) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+        if (msg == nullptr || msg->subsystem != SDL_SYSWM_X11) return;
+        const XEvent& x = msg->msg.x11.event;
+        switch (x.type) {
+            case DestroyNotify:
+                x11::destroyed(x.xdestroywindow.window);
+                break;
+            case KeyPress:
+                // The SDL_KEYDOWN of this press comes next.
+                swallowPress_ = x.xkey.keycode < 256 && (heldKeycodes_[x.xkey.keycode / 8] >> (x.xkey.keycode % 8)) & 1;
+                break;
+            case KeyRelease:
+                if (x.xkey.keycode < 256)
+                    heldKeycodes_[x.xkey.keycode / 8] &= static_cast<unsigned char>(~(1u << (x.xkey.keycode % 8)));
+                break;
+            default:
+                break;
+        }
+#else
+        (void)msg;
+#endif
+    }
+
+    // A window larger than kMaxWindowWidth x kMaxWindowHeight (which a
+    // window manager would not allow, but a client without one can make)
+    // is put back within the limit; false while it is beyond it.
+    bool keepWithinLimit() {
+        int w = 0;
+        int h = 0;
+        sdl().GetWindowSize(window_, &w, &h);
+        if (w <= kMaxWindowWidth && h <= kMaxWindowHeight) return true;
+        sdl().SetWindowSize(window_, std::min(w, kMaxWindowWidth), std::min(h, kMaxWindowHeight));
+        return false;
+    }
+
+    // Once the window manager has framed the window: where the frame
+    // makes the window overrun the usable area (the guess was too small),
+    // the zoom and the place are worked out again with the real frame.
+    void fitToDesktop() {
+        if (scale_ > 0 || (sdl().GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)))
+            return;
+        Frame frame;
+        SDL_Rect usable;
+        if (sdl().GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+            sdl().GetDisplayUsableBounds(0, &usable) != 0)
+            return;
+        int w = 0;
+        int h = 0;
+        sdl().GetWindowSize(window_, &w, &h);
+        if (static_cast<long long>(w) + frame.left + frame.right <= usable.w &&
+            static_cast<long long>(h) + frame.top + frame.bottom <= usable.h)
+            return;
+        const int zoom = defaultZoom(usable.w, usable.h, frame);
+        w = std::min(w, Framebuffer::kWidth * zoom);
+        h = std::min(h, Framebuffer::kHeight * zoom);
+        sdl().SetWindowSize(window_, w, h);
+        const Placement place = windowPlacement(Placement{usable.x, usable.y, usable.w, usable.h}, w, h, frame);
+        sdl().SetWindowPosition(window_, place.x, place.y);
+    }
+
     void saveScreen(const Framebuffer& frame) {
         std::string path;
         std::string error;
-        std::fflush(stdout);
         if (capture_.save(frame, path, error))
-            std::fprintf(stderr, "dsview: screen saved to %s\n", path.c_str());
+            message("dsview: screen saved to %s\n", printable(path).c_str());
         else
-            std::fprintf(stderr, "dsview: cannot save the screen: %s\n", error.c_str());
-    }
-
-    // Without DSVIEW_SCALE, the largest whole zoom whose window fits the
-    // screen beside its panels and the window's frame.
-    int startZoom() const {
-        if (scale_ > 0) return scale_;
-        SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-        return defaultZoom(usable.w, usable.h);
+            message("dsview: cannot save the screen: %s\n", printable(error).c_str());
     }
 
     // The window is made on the first key wait, hidden, so that entering
-    // graphics mode alone never shows anything.
+    // graphics mode alone never shows anything. Without DSVIEW_SCALE its
+    // zoom is the largest whose framed window fits the screen beside its
+    // panels, and it is centred between them.
     bool ensureWindow() {
         if (window_) return true;
         if (windowFailed_ || !video_) return false;
-        const int zoom = startZoom();
-        window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   Framebuffer::kWidth * zoom, Framebuffer::kHeight * zoom,
-                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
-        if (window_) {
-            renderer_ = SDL_CreateRenderer(window_, -1, 0);
-            if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        SDL_Rect usable;
+        const bool known = sdl().GetDisplayUsableBounds(0, &usable) == 0;
+        const int zoom = scale_ > 0 ? scale_ : known ? defaultZoom(usable.w, usable.h) : 1;
+        const int w = Framebuffer::kWidth * zoom;
+        const int h = Framebuffer::kHeight * zoom;
+        int x = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+        int y = x;
+        if (known) {
+            // A new window's place is where a window manager puts its frame.
+            const Placement place =
+                windowPlacement(Placement{usable.x, usable.y, usable.w, usable.h}, w, h, kFrameGuess);
+            x = place.x - kFrameGuess.left;
+            y = place.y - kFrameGuess.top;
         }
+        window_ = sdl().CreateWindow(title_.c_str(), x, y, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+        // SDL's software renderer (see openVideo's hints for why).
+        if (window_) renderer_ = sdl().CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!window_ || !renderer_) {
             reportFailure("cannot open the SDL window");
             windowFailed_ = true;
@@ -413,16 +559,27 @@ private:
         }
         // Below a quarter of the picture's area nothing can be read. Set
         // after the renderer, which may make the X window anew without it.
-        SDL_SetWindowMinimumSize(window_, Framebuffer::kWidth / 2, Framebuffer::kHeight / 2);
-        // Keys are read as presses; no text input or IME is wanted.
-        SDL_StopTextInput();
+        sdl().SetWindowMinimumSize(window_, Framebuffer::kWidth / 2, Framebuffer::kHeight / 2);
+        sdl().SetWindowMaximumSize(window_, kMaxWindowWidth, kMaxWindowHeight);
+        // Characters as the keyboard layout types them.
+        sdl().StartTextInput();
+        // The raw X events, for a DestroyNotify of the window: SDL has no
+        // event of its own for a window that another client destroyed.
+#if defined(SDL_VIDEO_DRIVER_X11)
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (sdl().GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
+            x11::watch(info.info.x11.display, info.info.x11.window);
+            sdl().EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        }
+#endif
         return true;
     }
 
     void destroyWindow() {
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (window_) SDL_DestroyWindow(window_);
+        if (texture_) sdl().DestroyTexture(texture_);
+        if (renderer_) sdl().DestroyRenderer(renderer_);
+        if (window_) sdl().DestroyWindow(window_);
         texture_ = nullptr;
         renderer_ = nullptr;
         window_ = nullptr;
@@ -432,11 +589,33 @@ private:
     // Without a window every key read gets Esc, so the program still ends;
     // say why once.
     void reportFailure(const char* what) {
-        if (!failed_) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "dsview: %s: %s\n", what, SDL_GetError());
-        }
+        if (!failed_) message("dsview: %s: %s\n", what, printable(sdl().GetError()).c_str());
         failed_ = true;
+    }
+
+    // The window was destroyed, or the connection closed, by another X
+    // client: as if the user had closed it. The display call ends, and the
+    // next one opens a new window (on a new connection when the old one
+    // was closed). A display that no longer answers ends the program.
+    bool windowLost() {
+        switch (x11::takeLoss()) {
+            case x11::Loss::Nothing:
+                return false;
+            case x11::Loss::Window:
+                destroyWindow();
+                x11::settle();
+                break;
+            case x11::Loss::Connection:
+                if (!x11::serverAnswers()) x11::displayLost();
+                destroyWindow();
+                video_.reset();
+                sharedVideo().reset();
+                break;
+        }
+        closed_ = true;
+        wheelKeys_.reset();
+        drag_.reset();
+        return true;
     }
 
     void close() {
@@ -446,14 +625,18 @@ private:
 
     void hide() {
         if (!window_ || !shown_) return;
-        SDL_HideWindow(window_);
+        keptState_ = sdl().GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN_DESKTOP);
+        sdl().HideWindow(window_);
         shown_ = false;
         // What was typed into the window, or the close that ended the call,
         // must not reach the next display call.
-        SDL_PumpEvents();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        sdl().PumpEvents();
+        sdl().FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         wheelKeys_.reset();
-        if (drag_.held()) SDL_CaptureMouse(SDL_FALSE);
+        typed_.clear();
+        typedNext_ = 0;
+        textFollows_ = false;
+        if (drag_.held()) sdl().CaptureMouse(SDL_FALSE);
         drag_.reset();
     }
 
@@ -461,8 +644,8 @@ private:
     // may differ from the renderer's on a high-density display.
     double picturePerWindowPixel() const {
         int outW = 0, outH = 0, winW = 0, winH = 0;
-        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-        SDL_GetWindowSize(window_, &winW, &winH);
+        sdl().GetRendererOutputSize(renderer_, &outW, &outH);
+        sdl().GetWindowSize(window_, &winW, &winH);
         const Placement place = fitPicture(outW, outH);
         if (place.width <= 0 || winW <= 0) return 0;
         return static_cast<double>(Framebuffer::kWidth) * outW / (static_cast<double>(winW) * place.width);
@@ -470,14 +653,14 @@ private:
 
     void present(const Framebuffer& frame) {
         if (!texture_) {
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+            texture_ = sdl().CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                          Framebuffer::kWidth, Framebuffer::kHeight);
             if (!texture_) {
                 reportFailure("cannot make the SDL texture");
                 return;
             }
             // Crisp pixels at any window size.
-            SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+            sdl().SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
         }
         Uint32 colours[16];
         for (int i = 0; i < 16; ++i) {
@@ -486,26 +669,30 @@ private:
         }
         void* pixels = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+        if (sdl().LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
         for (int y = 0; y < Framebuffer::kHeight; ++y) {
             Uint32* row = reinterpret_cast<Uint32*>(static_cast<unsigned char*>(pixels) + y * pitch);
             const std::uint8_t* src = frame.pixels + y * Framebuffer::kWidth;
             for (int x = 0; x < Framebuffer::kWidth; ++x)
                 row[x] = colours[src[x] & 15];
         }
-        SDL_UnlockTexture(texture_);
+        sdl().UnlockTexture(texture_);
 
         // The picture fills the window as far as its proportions allow, on
         // black.
         int width = 0;
         int height = 0;
-        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        // Beyond the limit the window is on its way back (keepWithinLimit);
+        // its surface would take gigabytes.
+        sdl().GetWindowSize(window_, &width, &height);
+        if (width > kMaxWindowWidth || height > kMaxWindowHeight) return;
+        sdl().GetRendererOutputSize(renderer_, &width, &height);
         const Placement place = fitPicture(width, height);
         const SDL_Rect target{place.x, place.y, place.width, place.height};
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        if (target.w > 0 && target.h > 0) SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-        SDL_RenderPresent(renderer_);
+        sdl().SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        sdl().RenderClear(renderer_);
+        if (target.w > 0 && target.h > 0) sdl().RenderCopy(renderer_, texture_, nullptr, &target);
+        sdl().RenderPresent(renderer_);
     }
 
     const int scale_;  // DSVIEW_SCALE; 0 for the default
@@ -513,7 +700,7 @@ private:
     ScreenCapture capture_;
     WheelKeys wheelKeys_;  // wheel notches not yet read
     MouseDrag drag_;
-    // Modifiers as of the last key event read: SDL_GetModState() may already
+    // Modifiers as of the last key event read: sdl().GetModState() may already
     // know of a Shift release that is still queued behind a wheel turn.
     Uint16 keyMods_ = KMOD_NONE;
     std::shared_ptr<SdlVideo> video_;
@@ -521,6 +708,16 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     bool shown_ = false;
+    bool fitted_ = false;        // fitted to the desktop once it was framed
+    Uint32 keptState_ = 0;       // maximised or fullscreen when last hidden
+    std::string typed_;          // characters typed and not yet read
+    std::size_t typedNext_ = 0;
+    bool textFollows_ = false;   // the last key press types the next SDL_TEXTINPUT
+    // Keys held since the window was shown, by SDL's scan code and by X's
+    // key code; the SDL_KEYDOWN about to come is of one of them.
+    bool heldScancodes_[SDL_NUM_SCANCODES] = {};
+    unsigned char heldKeycodes_[32] = {};
+    bool swallowPress_ = false;
     bool closed_ = false;        // closed by the user; Esc until the display call ends
     bool windowFailed_ = false;  // no window can be had; Esc for every key
     bool failed_ = false;        // something of SDL failed and was reported
@@ -529,6 +726,15 @@ private:
 }  // namespace
 
 bool sdlDisplayAvailable(std::string& why) {
+    // Where nothing names a display, SDL is not even loaded: a run in a
+    // terminal without one (or a test) goes headless at once. SDL_VIDEODRIVER
+    // still lets SDL look for one of its other kinds.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("WAYLAND_SOCKET") &&
+        !(driver && *driver)) {
+        why = "no DISPLAY or WAYLAND_DISPLAY is set";
+        return false;
+    }
     return openVideo(why) != nullptr;
 }
 

@@ -1,0 +1,44 @@
+#include "platform/bandedpng.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "dsview/platform/canvas.h"
+
+namespace dsview {
+namespace platform {
+
+int bandRows(int width) {
+    const std::size_t w = static_cast<std::size_t>(std::max(width, 1));
+    return static_cast<int>(std::max<std::size_t>(1, kBandBytes / w));
+}
+
+bool writeBandedPng(IndexedPngWriter& png, int width, int height, DrawBand draw, void* extra,
+                    bool& outOfMemory, std::string& error) {
+    outOfMemory = false;
+    const int rows = std::min(bandRows(width), height);
+    std::vector<std::uint8_t> band;
+    try {
+        band.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows));
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+        return false;
+    }
+    for (int top = 0; top < height; top += rows) {
+        const int n = std::min(rows, height - top);
+        if (top > 0) std::memset(band.data(), 0, band.size());
+        {
+            // Each band starts from the same pen, as the screen's frame does.
+            CanvasTarget into(Canvas{band.data(), width, n});
+            draw(top, n, extra);
+        }
+        if (!png.writeRows(band.data(), n, error)) return false;
+    }
+    return png.finish(error);
+}
+
+}  // namespace platform
+}  // namespace dsview
