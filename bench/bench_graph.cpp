@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "dsview/graph/cgraph.h"
-#include "dsview/graph/graphreader.h"
+#include "dsview/graph/recordaccess.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/platform/platform.h"
 #include "graph_forms.h"

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "dsview/graph/graphreader.h"
+#include "dsview/graph/recordaccess.h"
 #include "dsview/graph/storage/adjacencylistview.h"
 #include "dsview/graph/storage/matrixview.h"
 #include "dsview/graph/storage/multilistview.h"

@@ -22,7 +22,7 @@
 
 #include "dsview/graph/cgraph.h"
 #include "dsview/graph/cgraphinfo.h"
-#include "dsview/graph/graphreader.h"
+#include "dsview/graph/recordaccess.h"
 #include "dsview/graph/storage/storageview.h"
 #include "fuzz_support.h"
 

@@ -44,6 +44,15 @@ shot graph-storage-orthogonal-list "s" 2 "$graph" "$bin/dsgraph" --orthogonal
 shot graph-storage-multilist "s" 2 "$multi" "$bin/dsgraph" --multilist
 shot graph-red-one-sided "" 1 '1\n' "$bin/graphslips"
 shot graph-red-loop "s" 2 '5\n' "$bin/graphslips"
+# A course's own graph declarations (fixed arrays, ArcCell cells, adjvex and
+# info), and a graph kept in vectors.
+course="6 9\nABCDEF\nA B 6\nA C 1\nA D 5\nB C 5\nB E 3\nC D 5\nC E 6\nC F 4\nD F 2\n"
+shot course-graph "" 1 "$course" "$bin/coursegraph"
+shot course-graph-matrix-storage "s" 2 "$course" "$bin/coursegraph"
+shot course-graph-lists-storage "Esc s" 3 "$course" "$bin/coursegraph"
+roads="4 5\n0 1 7\n0 2 9\n1 2 10\n1 3 15\n2 3 11\nHarbin Changchun Shenyang Dalian\n"
+shot vector-graph "" 1 "$roads" "$bin/vectorgraph"
+shot vector-graph-storage "s" 2 "$roads" "$bin/vectorgraph"
 # Big structures: a ring of 36 vertices opens at vertex 0; the overview (z)
 # of it and of a list of 300 numbers, its frame moved down three steps; the
 # key list (F1).

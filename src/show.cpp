@@ -4,7 +4,7 @@
 
 #include "dsview/dsview.h"
 #include "dsview/graph/cgraph.h"
-#include "dsview/graph/graphreader.h"
+#include "dsview/graph/recordaccess.h"
 #include "dsview/graph/storage/storageview.h"
 #include "dsview/list/dulink.h"
 #include "dsview/list/slink.h"
@@ -107,42 +107,81 @@ void showBiTree(const BiTNode* pRoot) {
     });
 }
 
+namespace dsview {
+
 namespace {
 
-// The graph display protocol: refuse a graph without vertices, read the
-// caller's record once (its arrays stay the caller's) and say what is wrong
-// with it, then show views of what was read until the user leaves: the
-// circle, or the storage view that the key s switches to.
+const char* graphTitle(const GraphModel& model) {
+    switch (model.form) {
+        case GraphForm::Matrix:
+            return model.fields.container ? "dsview - graph (adjacency matrix in vectors)"
+                                          : "dsview - graph (adjacency matrix)";
+        case GraphForm::AdjacencyList:
+            return model.fields.container ? "dsview - graph (adjacency lists in vectors)"
+                                          : "dsview - graph (adjacency list)";
+        case GraphForm::OrthogonalList:
+            return "dsview - graph (orthogonal list)";
+        case GraphForm::Multilist:
+            break;
+    }
+    return "dsview - graph (adjacency multilist)";
+}
+
+}  // namespace
+
+// The graph display protocol: read the caller's graph once (its arrays stay
+// the caller's; the read is outside the display call, so guarded on its
+// own), say what is wrong with it, then show views of what was read until
+// the user leaves: the circle, or the storage view that the key s switches to.
+void showGraphRead(const void* graph, GraphReader read) {
+    platform::guarded([&] {
+        const GraphModel model = read(graph);
+        platform::setWindowTitle(graphTitle(model));
+        reportProblems(model);
+        runDisplayCallWith([&](CallState& state) -> std::unique_ptr<WinView> {
+            if (state.storageView) return makeStorageView(model);
+            return std::make_unique<CGraph>(model);
+        });
+    });
+}
+
+void showAdjacencyLists(const std::vector<std::vector<int>>& lists, const GraphStyle& style) {
+    if (lists.empty()) {
+        clearMarks();
+        std::printf("No vertex!!");
+        return;
+    }
+    const ContainerGraph<std::vector<std::vector<int>>> graph{lists, style};
+    showGraphRead(&graph, readListsIn<std::vector<std::vector<int>>>);
+}
+
+}  // namespace dsview
+
+namespace {
+
+// Refuses a graph without vertices, and reads the caller's record once (its
+// arrays stay the caller's).
 template <typename Graph>
-void showGraphWith(const Graph& G, const char* title) {
+void showGraphWith(const Graph& G) {
     if (G.vexnum <= 0) {
         dsview::clearMarks();
         std::printf("No vertex!!");
         return;
     }
-    dsview::platform::setWindowTitle(title);
-    // The model is read outside the display call, so guarded on its own.
-    dsview::platform::guarded([&] {
-        const dsview::GraphModel model = dsview::readGraph(G);
-        dsview::reportProblems(model);
-        dsview::runDisplayCallWith([&](dsview::CallState& state) -> std::unique_ptr<dsview::WinView> {
-            if (state.storageView) return dsview::makeStorageView(model);
-            return std::make_unique<dsview::CGraph>(model);
-        });
-    });
+    dsview::showGraphRead(&G, [](const void* g) { return dsview::readGraph(*static_cast<const Graph*>(g)); });
 }
 
 }  // namespace
 
 void showGraph(const MGraph& G) {
-    showGraphWith(G, "dsview - graph (adjacency matrix)");
+    showGraphWith(G);
 }
 void showGraph(const ALGraph& G) {
-    showGraphWith(G, "dsview - graph (adjacency list)");
+    showGraphWith(G);
 }
 void showGraph(const OLGraph& G) {
-    showGraphWith(G, "dsview - graph (orthogonal list)");
+    showGraphWith(G);
 }
 void showGraph(const AMLGraph& G) {
-    showGraphWith(G, "dsview - graph (adjacency multilist)");
+    showGraphWith(G);
 }

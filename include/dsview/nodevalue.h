@@ -47,4 +47,20 @@ const auto& nodeValue(const N& node) {
     }
 }
 
+// The name of that member, as the storage views write it.
+template <typename N>
+constexpr const char* valueName() {
+    using namespace value_detail;
+    if constexpr (Has_data<N>::value)
+        return "data";
+    else if constexpr (Has_val<N>::value)
+        return "val";
+    else if constexpr (Has_value<N>::value)
+        return "value";
+    else if constexpr (Has_key<N>::value)
+        return "key";
+    else
+        return "elem";
+}
+
 }  // namespace dsview

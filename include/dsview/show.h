@@ -1,7 +1,8 @@
 // The display calls for a program that declares its own records: any list
 // node with a next pointer (doubly linked with prior or prev too), binary
 // tree nodes with lchild/rchild or left/right, general trees and forests
-// with firstchild/nextsibling or a container of children. The value shown
+// with firstchild/nextsibling or a container of children, graphs in the
+// four textbook forms or in standard containers. The value shown
 // is the node's first member among data, val, value, key and elem, written
 // as label.h says. Each call returns when the user presses Esc; the
 // structure is only read. <dsview/dsview.h> adds our own records and their
@@ -100,5 +101,9 @@ void showTree(const Node* root) {
         dsview::readGeneralTree(static_cast<const Node*>(r), model);
     });
 }
+
+// Graphs: showGraph for the program's own graph records, and graphs kept in
+// standard containers.
+#include "dsview/graph/showgraph.h"
 
 #endif

@@ -19,7 +19,7 @@
 #include "dsview/draw/dsloop.h"
 #include "dsview/draw/dspatch.h"
 #include "dsview/draw/dstline.h"
-#include "dsview/graph/graphreader.h"
+#include "dsview/graph/recordaccess.h"
 #include "dsview/graph/cgraphinfo_algraph.h"
 #include "dsview/graph/cgraphinfo_mgraph.h"
 #include "dsview/graph/cgraphinfo_olgraph.h"

@@ -15,7 +15,7 @@
 
 #include "dsview/dsview.h"
 #include "dsview/graph/cgraph.h"
-#include "dsview/graph/graphreader.h"
+#include "dsview/graph/recordaccess.h"
 #include "dsview/graph/storage/matrixview.h"
 #include "dsview/graph/storage/storageview.h"
 #include "dsview/view/callstate.h"

@@ -1,7 +1,7 @@
 // The readers: what each storage form's record is found to hold, and what
 // is found wrong with it (one-sided edges, boxes on the wrong chain, loops,
 // null arrays), each said once in one line.
-#include "dsview/graph/graphreader.h"
+#include "dsview/graph/recordaccess.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "dsview/draw/dsarrow.h"
 #include "dsview/draw/dspolyarrow.h"
 #include "dsview/draw/dstext.h"
-#include "dsview/graph/graphreader.h"
+#include "dsview/graph/recordaccess.h"
 #include "dsview/graph/storage/adjacencylistview.h"
 #include "dsview/graph/storage/matrixview.h"
 #include "dsview/graph/storage/multilistview.h"

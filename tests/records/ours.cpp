@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "dsview/dsview.h"
+#include "dsview/graph/recordaccess.h"
 #include "shown.h"
 
 namespace recordstest {
@@ -40,6 +41,99 @@ Shown ourTree(const std::string& preorder, const std::string& keys, int snapshot
         pending.push_back(&nodes.back().lchild);
     }
     return shownBy([&] { showBiTree(root); }, keys, snapshot);
+}
+
+namespace {
+
+// Our four records of one graph, kept alive while they are shown.
+struct OurGraph {
+    std::vector<int> vexs, cells;
+    std::vector<int*> rows;
+    std::vector<VNode> vertices;
+    std::deque<ArcNode> arcNodes;
+    std::vector<VexNode> xlist;
+    std::deque<ArcBox> arcBoxes;
+    std::vector<VexBox> adjmulist;
+    std::deque<EBOX> edges;
+    MGraph m{};
+    ALGraph l{};
+    OLGraph o{};
+    AMLGraph a{};
+
+    OurGraph(int kind, int n, const std::vector<ArcSpec>& arcs)
+        : vexs(n), cells(static_cast<std::size_t>(n) * n, 0), rows(n), vertices(n), xlist(n), adjmulist(n) {
+        const bool undirected = kind == UDG || kind == UDN;
+        for (int i = 0; i < n; ++i) {
+            vexs[i] = 10 + i;
+            rows[i] = &cells[static_cast<std::size_t>(i) * n];
+            vertices[i] = VNode{10 + i, nullptr};
+            xlist[i] = VexNode{10 + i, nullptr, nullptr};
+            adjmulist[i] = VexBox{10 + i, nullptr};
+        }
+        for (const ArcSpec& s : arcs) {
+            rows[s.tail][s.head] = s.weight;
+            if (undirected) rows[s.head][s.tail] = s.weight;
+            arcNodes.push_back(ArcNode{s.head, s.weight, vertices[s.tail].firstarc});
+            vertices[s.tail].firstarc = &arcNodes.back();
+            if (undirected) {
+                arcNodes.push_back(ArcNode{s.tail, s.weight, vertices[s.head].firstarc});
+                vertices[s.head].firstarc = &arcNodes.back();
+            }
+            arcBoxes.push_back(ArcBox{s.tail, s.head, xlist[s.head].firstin, xlist[s.tail].firstout, s.weight});
+            xlist[s.head].firstin = xlist[s.tail].firstout = &arcBoxes.back();
+            edges.push_back(EBOX{unvisited, s.tail, s.head, adjmulist[s.tail].firstedge, nullptr, s.weight});
+            adjmulist[s.tail].firstedge = &edges.back();
+            edges.back().jlink = adjmulist[s.head].firstedge;
+            adjmulist[s.head].firstedge = &edges.back();
+        }
+        const int count = static_cast<int>(arcs.size());
+        m = MGraph{vexs.data(), rows.data(), n, count, static_cast<GraphKind>(kind)};
+        l = ALGraph{vertices.data(), n, count, static_cast<GraphKind>(kind)};
+        o = OLGraph{xlist.data(), n, count, static_cast<GraphKind>(kind)};
+        a = AMLGraph{adjmulist.data(), n, count, static_cast<GraphKind>(kind)};
+    }
+};
+
+}  // namespace
+
+dsview::GraphModel ourGraphModel(Form form, int kind, int n, const std::vector<ArcSpec>& arcs) {
+    const OurGraph g(kind, n, arcs);
+    switch (form) {
+        case Form::Matrix:
+            return dsview::readGraph(g.m);
+        case Form::List:
+            return dsview::readGraph(g.l);
+        case Form::Orthogonal:
+            return dsview::readGraph(g.o);
+        case Form::Multi:
+            break;
+    }
+    return dsview::readGraph(g.a);
+}
+
+Shown ourGraph(Form form, int kind, int n, const std::vector<ArcSpec>& arcs, const std::string& keys, int snapshot) {
+    const OurGraph g(kind, n, arcs);
+    return shownBy(
+        [&] {
+            switch (form) {
+                case Form::Matrix:
+                    return showGraph(g.m);
+                case Form::List:
+                    return showGraph(g.l);
+                case Form::Orthogonal:
+                    return showGraph(g.o);
+                case Form::Multi:
+                    return showGraph(g.a);
+            }
+        },
+        keys, snapshot);
+}
+
+std::vector<std::string> arcTexts(const dsview::GraphModel& m) {
+    std::vector<std::string> out;
+    for (const dsview::GraphModel::Arc& a : m.arcs)
+        out.push_back(std::to_string(a.from) + "-" + std::to_string(a.to) + ":" + a.weight + (a.wrong ? "!" : ""));
+    return out;
 }
 
 }  // namespace recordstest

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dsview/graph/graphmodel.h"
 #include "dsview/platform/recorder.h"
 #include "support/test_support.h"
 
@@ -56,5 +57,21 @@ inline bool samePixels(const dsview::platform::RgbImage& a, const dsview::platfo
 Shown ourList(const std::vector<int>& values, bool doubly, bool circular = false);
 // A binary tree of our BiTNodes typed in preorder, '#' for an empty child.
 Shown ourTree(const std::string& preorder, const std::string& keys = "", int snapshot = 1);
+
+// A graph in our records: n vertices of values 10 + i, and arcs (an
+// undirected kind takes each as an edge) in the order given, each new node
+// at the head of its chains as the textbook algorithms insert them.
+struct ArcSpec {
+    int tail;
+    int head;
+    int weight;
+};
+enum class Form { Matrix, List, Orthogonal, Multi };
+dsview::GraphModel ourGraphModel(Form form, int kind, int n, const std::vector<ArcSpec>& arcs);
+Shown ourGraph(Form form, int kind, int n, const std::vector<ArcSpec>& arcs, const std::string& keys = "",
+               int snapshot = 1);
+
+// The arcs of a model as "from-to:weight" ("!" after a red one), in order.
+std::vector<std::string> arcTexts(const dsview::GraphModel& m);
 
 }  // namespace recordstest

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "dsview/structures.h"
-
 namespace dsview {
 
 enum class GraphForm { Matrix, AdjacencyList, OrthogonalList, Multilist };
@@ -19,8 +17,10 @@ struct GraphModel {
     GraphForm form = GraphForm::Matrix;
     // False for a model of a traversal's walk, which knows no storage.
     bool hasStorage = false;
-    int storedKind = DG;  // the record's kind as it was stored
-    GraphKind kind = DG;  // the kind the pictures use: DN for a kind outside the four
+    // Kinds as the records number them: DG 0, DN 1, UDG 2, UDN 3 (the model
+    // does without the records' enum, which a program may declare itself).
+    int storedKind = 0;  // the record's kind as it was stored
+    int kind = 0;        // the kind the pictures use: DN for a kind outside the four
     int vexnum = 0;       // the record's counts as stored
     int arcnum = 0;
     // False when arcnum is 0: a graph without arcs may leave its arc storage
@@ -30,9 +30,39 @@ struct GraphModel {
     // One label a vertex ("?" where the vertex array could not be read).
     std::vector<std::string> labels;
 
+    // How the record names and keeps what the storage views draw: ours by
+    // default, the learner's own where their record differs. The names are
+    // string literals.
+    struct Fields {
+        const char* value = "data";     // a vertex's value member (list forms)
+        const char* adj = "adj";        // an arc node's other end (adjacency lists)
+        const char* weight = "weight";  // "*info" when read through info; null: the arcs hold none
+        const char* arcCount = nullptr;  // null: the form's own (edgenum for a multilist, else arcnum)
+        const char* chain = "arc chain";  // what an adjacency list's chains are, in messages
+        const char* chainShort = "chain";
+        bool hasArcCount = true;
+        bool hasKind = true;
+        bool hasMark = true;  // multilist edge boxes
+        // The vertex array, or the matrix's array of rows, is a fixed array
+        // of the record (of this many elements), not a pointer to one or a
+        // vector; 0 otherwise.
+        int vertexArrayInline = 0;
+        int arcsInline = 0;
+        // The matrix rows are fixed arrays of this many cells, one after the
+        // other without row pointers (arcs[m][m]); 0 for rows reached
+        // through pointers.
+        int rowsInline = 0;
+        // The matrix rows are std::vectors, each with its own size.
+        bool vectorRows = false;
+        // No record at all: a graph kept in standard containers (a vector of
+        // rows), with no vertex array and no counts or kind.
+        bool container = false;
+    };
+    Fields fields;
+
     int vertexCount() const { return static_cast<int>(labels.size()); }
-    bool directed() const { return kind == DG || kind == DN; }
-    bool network() const { return kind == DN || kind == UDN; }
+    bool directed() const { return kind == 0 || kind == 1; }
+    bool network() const { return kind == 1 || kind == 3; }
     bool hasVertex(int v) const { return v >= 0 && v < vertexCount(); }
 
     // An arc or edge of the circle, in the order found. An end outside the
@@ -90,7 +120,11 @@ struct GraphModel {
         bool wrong;  // an undirected edge without its mirror, or with another weight there
     };
     bool arcsNull = false;
-    std::vector<unsigned char> rowNull;  // one a row when arcs was read: 1 for a null row
+    // One a row when arcs was read: 1 for a null row, 2 for a row of
+    // vectors that holds fewer than vertexCount() cells, or none at all.
+    std::vector<unsigned char> rowNull;
+    // Rows of vectors: the cells each holds (-1: no such row); else empty.
+    std::vector<int> rowCells;
     std::vector<Cell> arcCells;
     // No-arc cells that do not hold 0 (INT_MAX, or the value setNoArc gave).
     std::vector<std::size_t> otherNoArcCells;

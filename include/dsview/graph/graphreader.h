@@ -1,8 +1,9 @@
 // The readers: each walks a graph record once and hands back its model
 // (graphmodel.h). A reader is a template over a few accessors of the record's
-// members (recordaccess.h has those of this library's records), so another
-// record type is one more set of accessors; everything that does not depend
-// on the record type, the checks above all, lives in src/graph/read/.
+// members (recordaccess.h has those of this library's records, learnergraph.h
+// those of a program's own), so another record type is one more set of
+// accessors; everything that does not depend on the record type, the checks
+// above all, lives in src/graph/read/. Nothing here knows a record type.
 #pragma once
 
 #include <string>
@@ -12,16 +13,8 @@
 #include <vector>
 
 #include "dsview/graph/graphmodel.h"
-#include "dsview/structures.h"
 
 namespace dsview {
-
-// The models of this library's records.
-GraphModel readGraph(const MGraph& g);
-GraphModel readGraph(const ALGraph& g);
-GraphModel readGraph(const OLGraph& g);
-GraphModel readGraph(const AMLGraph& g);
-
 namespace graphread {
 
 // Undoes setNoArc: 0 and INT_MAX mean no arc again (for tests).
@@ -34,10 +27,17 @@ GraphModel begin(GraphForm form, int kind, int vexnum, int arcnum);
 // There are vertices but the vertex array (named as the record names it) is
 // null: the labels are "?", and it is said.
 void missingVertexArray(GraphModel& m, const char* name);
+// The vertex array (or a matrix's rows) holds only `capacity` of them (a
+// fixed array, a vector; -1: a pointer, as many as vexnum says): beyond them
+// nothing is read, and a vexnum larger than that is said.
+void limitVertices(GraphModel& m, int capacity, const char* name, const char* what = "vertices");
 
 // The matrix, row by row: values holds the row's vertexCount() cells.
 void addMatrixRow(GraphModel& m, int row, const double* values);
 void nullMatrixRow(GraphModel& m, int row);
+// A row of vectors holds `cells` cells (-1: arcs has no such row): false
+// when that is fewer than vertexCount(), and the row is not read.
+bool vectorRow(GraphModel& m, int row, int cells);
 void finishMatrix(GraphModel& m);
 
 // The chains of the list forms, walked over m.heads and m.boxes.
@@ -103,9 +103,13 @@ bool readLabels(GraphModel& m, const Vertex* vertices, const char* name) {
 // ---- the readers ----------------------------------------------------------------
 //
 // A (all static): kind(g), vexnum(g), arcnum(g), vertices(g) (the vertex
-// array, or null) and label(vertex) (a string), and per form:
-//   matrix           matrix(g) (the rows, or null), row(matrix, i) (a row, or
-//                    null), value(cell) (a number)
+// array, or null), capacity(g) (the vertices it holds, -1 for as many as
+// vexnum says) and label(vertex) (a string), and per form:
+//   matrix           matrix(g) (the rows, or null), rowCapacity(g) (the rows
+//                    and columns a fixed array holds, else -1), rowCount(g)
+//                    (the rows a vector holds, else -1), row(matrix, i) (a
+//                    row, or null), cellCount(matrix, i) (its cells, -1 for
+//                    as many as needed), value(cell) (a number)
 //   adjacency list   firstarc(vertex); adj(node), weight(node) (a string),
 //                    nextarc(node)
 //   orthogonal list  firstin(vertex), firstout(vertex); tailvex(box),
@@ -116,15 +120,24 @@ bool readLabels(GraphModel& m, const Vertex* vertices, const char* name) {
 template <typename A, typename G>
 GraphModel readMatrix(const G& g) {
     GraphModel m = graphread::begin(GraphForm::Matrix, A::kind(g), A::vexnum(g), A::arcnum(g));
+    graphread::limitVertices(m, A::capacity(g), "vexs");
+    graphread::limitVertices(m, A::rowCapacity(g), "arcs", "rows");
     graphread::readLabels<A>(m, A::vertices(g), "vexs");
     const int n = m.vertexCount();
     if (m.arcsRead) {
         const auto* rows = A::matrix(g);
-        if (rows == nullptr) {
+        const int rowCount = A::rowCount(g);
+        if (rows == nullptr && rowCount < 0) {
             m.arcsNull = true;
         } else {
             std::vector<double> values(static_cast<std::size_t>(n));
             for (int i = 0; i < n; ++i) {
+                if (rowCount >= 0 && i >= rowCount) {
+                    graphread::vectorRow(m, i, -1);
+                    continue;
+                }
+                const int cells = A::cellCount(rows, i);
+                if (cells >= 0 && !graphread::vectorRow(m, i, cells)) continue;
                 const auto* row = A::row(rows, i);
                 if (row == nullptr) {
                     graphread::nullMatrixRow(m, i);
@@ -143,6 +156,7 @@ GraphModel readMatrix(const G& g) {
 template <typename A, typename G>
 GraphModel readAdjacencyList(const G& g) {
     GraphModel m = graphread::begin(GraphForm::AdjacencyList, A::kind(g), A::vexnum(g), A::arcnum(g));
+    graphread::limitVertices(m, A::capacity(g), "vertices");
     const auto* vertices = A::vertices(g);
     if (graphread::readLabels<A>(m, vertices, "vertices") && m.arcsRead) {
         using Node = std::remove_cv_t<std::remove_pointer_t<decltype(A::firstarc(vertices[0]))>>;
@@ -165,6 +179,7 @@ GraphModel readAdjacencyList(const G& g) {
 template <typename A, typename G>
 GraphModel readOrthogonalList(const G& g) {
     GraphModel m = graphread::begin(GraphForm::OrthogonalList, A::kind(g), A::vexnum(g), A::arcnum(g));
+    graphread::limitVertices(m, A::capacity(g), "xlist");
     const auto* vertices = A::vertices(g);
     if (graphread::readLabels<A>(m, vertices, "xlist") && m.arcsRead) {
         using Node = std::remove_cv_t<std::remove_pointer_t<decltype(A::firstin(vertices[0]))>>;
@@ -192,6 +207,7 @@ GraphModel readOrthogonalList(const G& g) {
 template <typename A, typename G>
 GraphModel readMultilist(const G& g) {
     GraphModel m = graphread::begin(GraphForm::Multilist, A::kind(g), A::vexnum(g), A::arcnum(g));
+    graphread::limitVertices(m, A::capacity(g), "adjmulist");
     const auto* vertices = A::vertices(g);
     if (graphread::readLabels<A>(m, vertices, "adjmulist") && m.arcsRead) {
         using Node = std::remove_cv_t<std::remove_pointer_t<decltype(A::firstedge(vertices[0]))>>;

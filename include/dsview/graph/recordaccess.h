@@ -1,18 +1,26 @@
 // The accessors through which the readers (graphreader.h) see this library's
-// four graph records.
+// four graph records, and the models of those records.
 #pragma once
 
 #include <string>
 
+#include "dsview/graph/graphreader.h"
 #include "dsview/structures.h"
 
 namespace dsview {
+
+// The models of this library's records.
+GraphModel readGraph(const MGraph& g);
+GraphModel readGraph(const ALGraph& g);
+GraphModel readGraph(const OLGraph& g);
+GraphModel readGraph(const AMLGraph& g);
 
 // What the four records share: counts, kind, and int vertex values.
 template <typename G>
 struct RecordCounts {
     static int kind(const G& g) { return static_cast<int>(g.kind); }
     static int vexnum(const G& g) { return g.vexnum; }
+    static int capacity(const G&) { return -1; }
     template <typename Vertex>
     static std::string label(const Vertex& v) {
         return std::to_string(v.data);
@@ -24,7 +32,10 @@ struct MGraphAccess : RecordCounts<MGraph> {
     static const int* vertices(const MGraph& g) { return g.vexs; }
     static std::string label(int value) { return std::to_string(value); }
     static const int* const* matrix(const MGraph& g) { return g.arcs; }
+    static int rowCapacity(const MGraph&) { return -1; }
+    static int rowCount(const MGraph&) { return -1; }
     static const int* row(const int* const* rows, int i) { return rows[i]; }
+    static int cellCount(const int* const*, int) { return -1; }
     static double value(int cell) { return cell; }
 };
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "dsview/graph/graphreader.h"
+#include "dsview/structures.h"
 #include "graph/read/chainwalker.h"
 
 namespace dsview {
@@ -133,30 +134,30 @@ static void finishAdjacencyListArcs(GraphModel& m) {
             GraphModel::Box& b = box(highLeft[k]);
             a.wrong = b.wrong = true;
             m.arcs.push_back(GraphModel::Arc{pair.low, pair.high, a.weight + "/" + b.weight, true, lowLeft[k]});
-            otherWeight.push_back(edgeName(pair.low, pair.high) + " (" + a.weight + " in the chain of " +
+            otherWeight.push_back(edgeName(pair.low, pair.high) + " (" + a.weight + " in the " + m.fields.chainShort + " of " +
                                   std::to_string(pair.low) + ", " + b.weight + " in that of " +
                                   std::to_string(pair.high) + ")");
         }
         for (std::size_t r = k; r < lowLeft.size(); ++r) {
             box(lowLeft[r]).wrong = true;
             m.arcs.push_back(GraphModel::Arc{pair.low, pair.high, box(lowLeft[r]).weight, true, lowLeft[r]});
-            oneSided.push_back(edgeName(pair.low, pair.high) + " (in the chain of " + std::to_string(pair.low) +
+            oneSided.push_back(edgeName(pair.low, pair.high) + " (in the " + m.fields.chainShort + " of " + std::to_string(pair.low) +
                                " only)");
         }
         for (std::size_t r = k; r < highLeft.size(); ++r) {
             box(highLeft[r]).wrong = true;
             m.arcs.push_back(GraphModel::Arc{pair.high, pair.low, box(highLeft[r]).weight, true, highLeft[r]});
-            oneSided.push_back(edgeName(pair.high, pair.low) + " (in the chain of " + std::to_string(pair.high) +
+            oneSided.push_back(edgeName(pair.high, pair.low) + " (in the " + m.fields.chainShort + " of " + std::to_string(pair.high) +
                                " only)");
         }
     }
     if (!oneSided.empty()) {
         say(m, (oneSided.size() == 1 ? std::string("an edge of the undirected graph is") : std::to_string(oneSided.size()) + " edges of the undirected graph are") +
-                   " in the arc chain of one end only: " + listed(oneSided) + "; drawn in red");
+                   " in the " + m.fields.chain + " of one end only: " + listed(oneSided) + "; drawn in red");
     }
     if (!otherWeight.empty()) {
         say(m, (otherWeight.size() == 1 ? std::string("an edge has") : std::to_string(otherWeight.size()) + " edges have") +
-                   " another weight in the chain of its other end: " + listed(otherWeight) + "; drawn in red with both weights");
+                   " another weight in the " + m.fields.chainShort + " of its other end: " + listed(otherWeight) + "; drawn in red with both weights");
     }
 }
 

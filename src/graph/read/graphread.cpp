@@ -49,7 +49,7 @@ GraphModel begin(GraphForm form, int kind, int vexnum, int arcnum) {
     m.labels.assign(static_cast<std::size_t>(n), std::string());
     m.arcsRead = n > 0 && arcnum != 0;
     if (kind >= DG && kind <= UDN) {
-        m.kind = static_cast<GraphKind>(kind);
+        m.kind = kind;
     } else {
         m.kind = DN;
         say(m, "the graph's kind is " + std::to_string(kind) +
@@ -88,6 +88,18 @@ void missingVertexArray(GraphModel& m, const char* name) {
         text += "its vertices are drawn as \"?\", without arcs";
     }
     say(m, text);
+}
+
+void limitVertices(GraphModel& m, int capacity, const char* name, const char* what) {
+    const int n = m.vertexCount();
+    if (capacity < 0 || n <= capacity) return;
+    m.labels.resize(static_cast<std::size_t>(capacity));
+    if (capacity == 0) m.arcsRead = false;
+    const std::string missing = n - capacity == 1 ? "vertex " + std::to_string(capacity) + " is"
+                                                  : "vertices " + std::to_string(capacity) + " to " +
+                                                        std::to_string(n - 1) + " are";
+    say(m, "vexnum is " + std::to_string(m.vexnum) + ", but " + name + " holds " + std::to_string(capacity) + " " +
+               what + "; " + missing + " not read");
 }
 
 }  // namespace graphread

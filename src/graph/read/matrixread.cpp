@@ -2,8 +2,10 @@
 // its mirror.
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "dsview/dsview.h"
+#include "dsview/graph/containergraph.h"
 #include "dsview/graph/graphreader.h"
 #include "graph/read/chainwalker.h"
 
@@ -15,7 +17,9 @@ namespace {
 bool g_noArcSet = false;
 int g_noArc = 0;
 
+// Floating-point infinity never is a weight.
 bool isNoArc(double v) {
+    if (std::isinf(v) && v > 0) return true;
     return g_noArcSet ? v == g_noArc : (v == 0 || v == INT_MAX);
 }
 
@@ -37,6 +41,10 @@ void setNoArc(int value) {
 }
 
 namespace graphread {
+
+bool isNoArc(double value) {
+    return dsview::isNoArc(value);
+}
 
 void useDefaultNoArc() {
     g_noArcSet = false;
@@ -78,6 +86,15 @@ void nullMatrixRow(GraphModel& m, int row) {
     m.rowNull[static_cast<std::size_t>(row)] = 1;
 }
 
+bool vectorRow(GraphModel& m, int row, int cells) {
+    sizeRows(m);
+    if (m.rowCells.empty()) m.rowCells.assign(static_cast<std::size_t>(m.vertexCount()), -1);
+    m.rowCells[static_cast<std::size_t>(row)] = cells;
+    if (cells >= m.vertexCount()) return true;
+    m.rowNull[static_cast<std::size_t>(row)] = 2;
+    return false;
+}
+
 static void finishMatrixArcs(GraphModel& m) {
     if (!m.arcsRead) return;
     const int n = m.vertexCount();
@@ -88,11 +105,31 @@ static void finishMatrixArcs(GraphModel& m) {
     }
     std::vector<std::string> nullRows;
     for (int i = 0; i < n; ++i)
-        if (m.rowNull[static_cast<std::size_t>(i)] != 0) nullRows.push_back(std::to_string(i));
+        if (m.rowNull[static_cast<std::size_t>(i)] == 1) nullRows.push_back(std::to_string(i));
     if (!nullRows.empty()) {
         say(m, std::string(nullRows.size() == 1 ? "row " : "rows ") + listed(nullRows) + " of arcs " +
                    (nullRows.size() == 1 ? "is" : "are") + " null; " + (nullRows.size() == 1 ? "its" : "their") +
                    " arcs are not drawn");
+    }
+    std::vector<std::string> shortRows;
+    std::vector<std::string> absentRows;
+    for (int i = 0; i < n; ++i) {
+        if (m.rowNull[static_cast<std::size_t>(i)] != 2) continue;
+        const int cells = m.rowCells[static_cast<std::size_t>(i)];
+        if (cells < 0)
+            absentRows.push_back(std::to_string(i));
+        else
+            shortRows.push_back(std::to_string(i) + " (" + std::to_string(cells) + (cells == 1 ? " cell)" : " cells)"));
+    }
+    if (!absentRows.empty()) {
+        say(m, "arcs holds " + std::to_string(n - static_cast<int>(absentRows.size())) + " rows, not " +
+                   std::to_string(n) + "; the arcs of " + (absentRows.size() == 1 ? "row " : "rows ") +
+                   listed(absentRows) + " are not drawn");
+    }
+    if (!shortRows.empty()) {
+        say(m, std::string(shortRows.size() == 1 ? "row " : "rows ") + listed(shortRows) + " of arcs " +
+                   (shortRows.size() == 1 ? "holds" : "hold") + " fewer than " + std::to_string(n) + " cells; " +
+                   (shortRows.size() == 1 ? "its" : "their") + " arcs are not drawn");
     }
 
     const std::size_t un = static_cast<std::size_t>(n);

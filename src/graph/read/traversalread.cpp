@@ -22,7 +22,7 @@ GraphModel readTraversal(CGraphInfo& info) {
     m.labels.resize(static_cast<std::size_t>(n));
     const int kind = m.storedKind;
     m.arcsRead = kind >= DG && kind <= UDN;
-    m.kind = m.arcsRead ? static_cast<GraphKind>(kind) : DN;
+    m.kind = m.arcsRead ? kind : DN;
     if (m.arcsRead && info.settoFirstArc() == 1) {
         const bool network = m.network();
         do {

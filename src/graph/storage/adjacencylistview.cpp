@@ -11,18 +11,20 @@ AdjacencyListView::AdjacencyListView(const GraphModel& model) : StorageView(mode
     const GraphModel& m = m_Model;
     const int n = m.vertexCount();
     const int h = FieldHei();
-    const bool network = m.network();
+    const GraphModel::Fields& f = m.fields;
+    // A network's weight field, where its arc nodes have one.
+    const bool network = m.network() && f.weight != nullptr;
     const int dataW = FieldWidth(m.labels, DsConfig::nodeMinLen);
     const int headLeft = ContentLeft() + IndexWidth(n);
     const int headRight = headLeft + dataW + h;
 
-    std::string note = network ? "vertex: data|firstarc  arc node: adj|weight|nextarc"
-                               : "vertex: data|firstarc  arc node: adj|nextarc";
-    if (!m.arcsRead && !m.vertexArrayNull) note += "  (arcnum 0: the arcs are not read)";
-    std::vector<HeaderField> header{
-        {"vertices", m.vertexArrayNull ? DsFieldBox::Field::Null : DsFieldBox::Field::Pointer, "", false}};
-    for (const HeaderField& f : CountFields("arcnum"))
-        header.push_back(f);
+    std::string note = std::string("vertex: ") + f.value + "|firstarc  arc node: " + f.adj +
+                       (network ? std::string("|") + f.weight : std::string()) + "|nextarc";
+    if (!m.arcsRead && !m.vertexArrayNull)
+        note += std::string("  (") + ArcCountName("arcnum") + " 0: the arcs are not read)";
+    std::vector<HeaderField> header{ArrayField("vertices", m.vertexArrayNull, f.vertexArrayInline)};
+    for (const HeaderField& field : CountFields("arcnum"))
+        header.push_back(field);
     const std::vector<Rect> cells = AddHeader(headLeft + dataW / 2, header, note);
     if (m.vertexArrayNull) return;
 
@@ -75,7 +77,8 @@ AdjacencyListView::AdjacencyListView(const GraphModel& model) : StorageView(mode
         AddBox(std::move(box), static_cast<int>(k), -1);
     }
 
-    if (n > 0) AddDownArrow(cells[0], Rect{headLeft, heads[0].box.top, headRight, heads[0].box.bottom});
+    if (n > 0 && f.vertexArrayInline == 0)
+        AddDownArrow(cells[0], Rect{headLeft, heads[0].box.top, headRight, heads[0].box.bottom});
     if (!m.arcsRead) return;
     const int pointerX = headRight - h / 2;
     for (int i = 0; i < n; ++i) {

@@ -13,39 +13,73 @@ namespace dsview {
 
 MatrixView::MatrixView(const GraphModel& model) : StorageView(model) {
     const GraphModel& m = m_Model;
+    const GraphModel::Fields& f = m.fields;
     const int n = m.vertexCount();
     const int h = FieldHei();
-    const int dataW = FieldWidth(m.labels, DsConfig::nodeMinLen);
+    // Containers keep no vertex values beside the matrix: no vexs column.
+    const bool vexs = !f.container;
+    const int dataW = vexs ? FieldWidth(m.labels, DsConfig::nodeMinLen) : 0;
     const int vexsLeft = ContentLeft() + IndexWidth(n);
     const int vexsRight = vexsLeft + dataW;
-    const int rowsLeft = vexsRight + 2 * arrowLength;  // the row pointers of arcs
+    const int rowsLeft = vexs ? vexsRight + 2 * arrowLength : vexsLeft;  // the row pointers of arcs
     const bool grid = m.arcsRead && !m.arcsNull;
+    // Rows kept one after the other in the record have no row pointers.
+    const bool rowPointers = f.rowsInline == 0;
+    // A row that is a vector is a (size | data) box.
+    std::vector<std::string> sizes;
+    if (f.vectorRows)
+        for (int cells : m.rowCells)
+            sizes.push_back(cells >= 0 ? std::to_string(cells) : std::string());
+    const int sizeW = f.vectorRows ? FieldWidth(sizes, h) : 0;
+    const bool noRows = f.vectorRows && (m.rowCells.empty() || m.rowCells[0] < 0);
 
     std::string note = m.network() ? std::string("no arc: ") + kInfinityChar : "no arc: 0";
-    if (!m.arcsRead) note = "(arcnum 0: the arcs are not read)";
-    std::vector<HeaderField> header{
-        {"vexs", m.vertexArrayNull ? DsFieldBox::Field::Null : DsFieldBox::Field::Pointer, "", false},
-        {"arcs",
-         !m.arcsRead ? DsFieldBox::Field::Blank : m.arcsNull ? DsFieldBox::Field::Null : DsFieldBox::Field::Pointer,
-         "", false}};
-    for (const HeaderField& f : CountFields("arcnum"))
-        header.push_back(f);
-    const std::vector<Rect> cells = AddHeader(vexsLeft + dataW / 2, header, note, {0, rowsLeft + h / 2});
+    if (!m.arcsRead) note = std::string("(") + ArcCountName("arcnum") + " 0: the arcs are not read)";
+    if (f.vectorRows) note = "row: size|data  " + note;
+    std::vector<HeaderField> header;
+    std::vector<int> atLeast;
+    int firstCenter = vexsLeft + dataW / 2;
+    if (f.container) {
+        // The vector of rows itself.
+        header.push_back(HeaderField{"data", noRows ? DsFieldBox::Field::Null : DsFieldBox::Field::Pointer, "", false});
+        header.push_back(HeaderField{"size", DsFieldBox::Field::Value, std::to_string(n), false});
+        firstCenter = rowsLeft + h / 2;
+    } else {
+        header.push_back(ArrayField("vexs", m.vertexArrayNull, f.vertexArrayInline));
+        if (f.arcsInline > 0) {
+            std::string caption = "arcs[" + std::to_string(f.arcsInline) + "]";
+            if (f.rowsInline > 0) caption += "[" + std::to_string(f.rowsInline) + "]";
+            header.push_back(HeaderField{caption, DsFieldBox::Field::Blank, "", false, true});
+        } else {
+            header.push_back(HeaderField{"arcs",
+                                         !m.arcsRead ? DsFieldBox::Field::Blank
+                                         : m.arcsNull || noRows ? DsFieldBox::Field::Null
+                                                                : DsFieldBox::Field::Pointer,
+                                         "", false});
+        }
+        for (const HeaderField& field : CountFields("arcnum"))
+            header.push_back(field);
+        atLeast = {0, rowsLeft + h / 2};
+    }
+    const std::vector<Rect> cells = AddHeader(firstCenter, header, note, atLeast);
+    const std::size_t arcsField = f.container ? 0 : 1;
+    const bool arcsPointer = !header[arcsField].inlineArray;
     // The row pointers stand under the header's arcs.
-    const int rowsCellLeft = cells[1].left;
-    const int gridLeft = cells[1].right + arrowLength;
+    const int rowsCellLeft = f.container || !arcsPointer ? rowsLeft : cells[arcsField].left;
+    const int rowBoxW = sizeW + h;
+    const int gridLeft = rowPointers ? rowsCellLeft + rowBoxW + arrowLength : rowsCellLeft;
     const int top = RowsTop();
 
-    if (!m.vertexArrayNull) {
+    if (vexs && !m.vertexArrayNull) {
         for (int i = 0; i < n; ++i) {
             auto box = std::make_unique<DsFieldBox>(vexsLeft, top + i * h, h, DsConfig::lineClr);
             box->AddValue(dataW, m.labels[static_cast<std::size_t>(i)].c_str(), DsConfig::textClr);
             AddBox(std::move(box), -1, i);
         }
-        if (n > 0) AddDownArrow(cells[0], Rect{vexsLeft, top, vexsRight, top + h});
+        if (n > 0 && f.vertexArrayInline == 0) AddDownArrow(cells[0], Rect{vexsLeft, top, vexsRight, top + h});
     }
     for (int i = 0; i < n; ++i)
-        AddIndex(i, vexsLeft, top + i * h);
+        AddIndex(i, vexs ? vexsLeft : rowsCellLeft, top + i * h);
     if (!grid) return;
 
     // As wide as the widest value, and never narrower than a square.
@@ -62,18 +96,37 @@ MatrixView::MatrixView(const GraphModel& model) : StorageView(model) {
         srcList.addText(gridLeft + j * cellW + (cellW - width) / 2, top - g_nTextHei - 3, index.c_str(),
                                DsConfig::lineClr);
     }
-    for (int i = 0; i < n; ++i) {
-        const int y = top + i * h;
-        auto box = std::make_unique<DsFieldBox>(rowsCellLeft, y, h, DsConfig::lineClr);
-        if (m.rowRead(i)) {
-            box->AddPointer(h);
-            srcList.addArrow(rowsCellLeft + h / 2, y + h / 2, gridLeft, y + h / 2, DsConfig::lineClr);
-        } else {
-            box->AddNull(h);
+    if (rowPointers) {
+        for (int i = 0; i < n; ++i) {
+            const int y = top + i * h;
+            auto box = std::make_unique<DsFieldBox>(rowsCellLeft, y, h, DsConfig::lineClr);
+            if (f.vectorRows) {
+                const int held = m.rowCells[static_cast<std::size_t>(i)];
+                if (held < 0) continue;  // arcs holds no such row
+                // Fewer cells than vertices; for containers more is wrong too.
+                const bool wrong = held < n || (f.container && held > n);
+                box->AddValue(sizeW, sizes[static_cast<std::size_t>(i)].c_str(), wrong ? RED : DsConfig::textClr);
+                if (held == 0)
+                    box->AddNull(h);
+                else
+                    box->AddPointer(h);
+            } else if (m.rowRead(i)) {
+                box->AddPointer(h);
+            } else {
+                box->AddNull(h);
+            }
+            if (m.rowRead(i))
+                srcList.addArrow(rowsCellLeft + sizeW + h / 2, y + h / 2, gridLeft, y + h / 2,
+                                 DsConfig::lineClr);
+            // Without vexs, a vertex is shown by its row.
+            if (f.container)
+                AddBox(std::move(box), -1, i);
+            else
+                srcList.add(std::move(box));
         }
-        srcList.add(std::move(box));
+        if (n > 0 && arcsPointer && !noRows)
+            AddDownArrow(cells[arcsField], Rect{rowsCellLeft, top, rowsCellLeft + rowBoxW, top + h});
     }
-    if (n > 0) AddDownArrow(cells[1], Rect{rowsCellLeft, top, rowsCellLeft + h, top + h});
     auto cellsOf = std::make_unique<DsMatrixCells>(m, gridLeft, top, cellW, h, DsConfig::lineClr,
                                                    DsConfig::textClr, DARKGRAY);
     m_Cells = cellsOf.get();

@@ -9,18 +9,20 @@ MultilistView::MultilistView(const GraphModel& model) : StorageView(model) {
     const GraphModel& m = m_Model;
     const int n = m.vertexCount();
     const int h = FieldHei();
-    const bool network = m.network();
+    const GraphModel::Fields& f = m.fields;
+    // A network's weight field, where its edge boxes have one; mark likewise.
+    const bool network = m.network() && f.weight != nullptr;
     const int dataW = FieldWidth(m.labels, DsConfig::nodeMinLen);
     const int headLeft = ContentLeft() + IndexWidth(n);
     const int headRight = headLeft + dataW + h;
 
-    std::string note = network ? "vertex: data|firstedge  edge: mark|ivex|ilink|jvex|jlink|weight"
-                               : "vertex: data|firstedge  edge: mark|ivex|ilink|jvex|jlink";
-    if (!m.arcsRead && !m.vertexArrayNull) note += "  (edgenum 0: the edges are not read)";
-    std::vector<HeaderField> header{
-        {"adjmulist", m.vertexArrayNull ? DsFieldBox::Field::Null : DsFieldBox::Field::Pointer, "", false}};
-    for (const HeaderField& f : CountFields("edgenum"))
-        header.push_back(f);
+    std::string note = std::string("vertex: ") + f.value + "|firstedge  edge: " + (f.hasMark ? "mark|" : "") +
+                       "ivex|ilink|jvex|jlink" + (network ? std::string("|") + f.weight : std::string());
+    if (!m.arcsRead && !m.vertexArrayNull)
+        note += std::string("  (") + ArcCountName("edgenum") + " 0: the edges are not read)";
+    std::vector<HeaderField> header{ArrayField("adjmulist", m.vertexArrayNull, f.vertexArrayInline)};
+    for (const HeaderField& field : CountFields("edgenum"))
+        header.push_back(field);
     const std::vector<Rect> cells = AddHeader(headLeft + dataW / 2, header, note);
     if (m.vertexArrayNull) return;
 
@@ -31,7 +33,7 @@ MultilistView::MultilistView(const GraphModel& model) : StorageView(model) {
         jvexs.push_back(std::to_string(b.end[1]));
         weights.push_back(b.weight);
     }
-    const int markW = FieldWidth(marks, h);
+    const int markW = f.hasMark ? FieldWidth(marks, h) : 0;
     const int iW = FieldWidth(ivexs, h);
     const int jW = FieldWidth(jvexs, h);
     const int weightW = network ? FieldWidth(weights, h) : 0;
@@ -67,7 +69,7 @@ MultilistView::MultilistView(const GraphModel& model) : StorageView(model) {
         const GraphModel::Box& b = m.boxes[k];
         auto box = std::make_unique<DsFieldBox>(slots[k].box.left, slots[k].box.top, h,
                                                 b.wrong ? RED : DsConfig::lineClr);
-        box->AddValue(markW, marks[k].c_str(), DsConfig::textClr);
+        if (f.hasMark) box->AddValue(markW, marks[k].c_str(), DsConfig::textClr);
         box->AddValue(iW, ivexs[k].c_str(), b.endWrong[0] ? RED : DsConfig::textClr);
         AddLinkField(*box, b.link[0]);
         box->AddValue(jW, jvexs[k].c_str(), b.endWrong[1] ? RED : DsConfig::textClr);
@@ -76,7 +78,7 @@ MultilistView::MultilistView(const GraphModel& model) : StorageView(model) {
         AddBox(std::move(box), static_cast<int>(k), -1);
     }
 
-    if (n > 0) AddDownArrow(cells[0], vertexSlots[0].box);
+    if (n > 0 && f.vertexArrayInline == 0) AddDownArrow(cells[0], vertexSlots[0].box);
     if (!m.arcsRead) return;
     const int centre = h / 2;
     for (int i = 0; i < n; ++i) {

@@ -9,18 +9,20 @@ OrthogonalListView::OrthogonalListView(const GraphModel& model) : StorageView(mo
     const GraphModel& m = m_Model;
     const int n = m.vertexCount();
     const int h = FieldHei();
-    const bool network = m.network();
+    const GraphModel::Fields& f = m.fields;
+    // A network's weight field, where its arc boxes have one.
+    const bool network = m.network() && f.weight != nullptr;
     const int dataW = FieldWidth(m.labels, DsConfig::nodeMinLen);
     const int headLeft = ContentLeft() + IndexWidth(n);
     const int headRight = headLeft + dataW + 2 * h;
 
-    std::string note = network ? "vertex: data|firstin|firstout  arc: tailvex|headvex|hlink|tlink|weight"
-                               : "vertex: data|firstin|firstout  arc: tailvex|headvex|hlink|tlink";
-    if (!m.arcsRead && !m.vertexArrayNull) note += "  (arcnum 0: the arcs are not read)";
-    std::vector<HeaderField> header{
-        {"xlist", m.vertexArrayNull ? DsFieldBox::Field::Null : DsFieldBox::Field::Pointer, "", false}};
-    for (const HeaderField& f : CountFields("arcnum"))
-        header.push_back(f);
+    std::string note = std::string("vertex: ") + f.value + "|firstin|firstout  arc: tailvex|headvex|hlink|tlink" +
+                       (network ? std::string("|") + f.weight : std::string());
+    if (!m.arcsRead && !m.vertexArrayNull)
+        note += std::string("  (") + ArcCountName("arcnum") + " 0: the arcs are not read)";
+    std::vector<HeaderField> header{ArrayField("xlist", m.vertexArrayNull, f.vertexArrayInline)};
+    for (const HeaderField& field : CountFields("arcnum"))
+        header.push_back(field);
     const std::vector<Rect> cells = AddHeader(headLeft + dataW / 2, header, note);
     if (m.vertexArrayNull) return;
 
@@ -76,7 +78,7 @@ OrthogonalListView::OrthogonalListView(const GraphModel& model) : StorageView(mo
         AddBox(std::move(box), static_cast<int>(k), -1);
     }
 
-    if (n > 0) AddDownArrow(cells[0], vertexSlots[0].box);
+    if (n > 0 && f.vertexArrayInline == 0) AddDownArrow(cells[0], vertexSlots[0].box);
     if (!m.arcsRead) return;
     const int centre = h / 2;
     for (int i = 0; i < n; ++i) {

@@ -11,6 +11,7 @@
 #include "dsview/draw/dstext.h"
 #include "dsview/graph/graphmarks.h"
 #include "dsview/platform/graphics.h"
+#include "dsview/structures.h"
 #include "dsview/view/callstate.h"
 #include "dsview/view/dsconfig.h"
 
@@ -87,13 +88,29 @@ const DsFieldBox* StorageView::StorageBox(int b) const {
 }
 
 std::vector<StorageView::HeaderField> StorageView::CountFields(const char* arcCount) const {
-    const char* kind = kindName(m_Model.storedKind);
-    return {
-        HeaderField{"vexnum", DsFieldBox::Field::Value, std::to_string(m_Model.vexnum), false},
-        HeaderField{arcCount, DsFieldBox::Field::Value, std::to_string(m_Model.arcnum), false},
-        HeaderField{"kind", DsFieldBox::Field::Value, kind != nullptr ? kind : std::to_string(m_Model.storedKind),
-                    kind == nullptr},
-    };
+    const GraphModel::Fields& f = m_Model.fields;
+    // A vexnum beyond what the vertex array holds was not followed.
+    std::vector<HeaderField> out{HeaderField{"vexnum", DsFieldBox::Field::Value, std::to_string(m_Model.vexnum),
+                                             m_Model.vexnum != m_Model.vertexCount()}};
+    if (f.hasArcCount)
+        out.push_back(HeaderField{ArcCountName(arcCount), DsFieldBox::Field::Value, std::to_string(m_Model.arcnum),
+                                  false});
+    if (f.hasKind) {
+        const char* kind = kindName(m_Model.storedKind);
+        out.push_back(HeaderField{"kind", DsFieldBox::Field::Value,
+                                  kind != nullptr ? kind : std::to_string(m_Model.storedKind), kind == nullptr});
+    }
+    return out;
+}
+
+StorageView::HeaderField StorageView::ArrayField(const std::string& name, bool null, int inlineExtent) {
+    if (inlineExtent > 0)
+        return HeaderField{name + "[" + std::to_string(inlineExtent) + "]", DsFieldBox::Field::Blank, "", false, true};
+    return HeaderField{name, null ? DsFieldBox::Field::Null : DsFieldBox::Field::Pointer, "", false};
+}
+
+const char* StorageView::ArcCountName(const char* formName) const {
+    return m_Model.fields.arcCount != nullptr ? m_Model.fields.arcCount : formName;
 }
 
 std::vector<Rect> StorageView::AddHeader(int firstCenterX, const std::vector<HeaderField>& fields,
@@ -107,12 +124,20 @@ std::vector<Rect> StorageView::AddHeader(int firstCenterX, const std::vector<Hea
     for (std::size_t k = 0; k < fields.size(); ++k) {
         const HeaderField& f = fields[k];
         const int cellW = f.kind == DsFieldBox::Field::Value ? std::max(textWidthOf(f.text) + 6, h) : h;
-        const int half = std::max(static_cast<int>(std::strlen(f.caption)) * g_nTextWidth, cellW) / 2;
+        const int captionW = textWidthOf(f.caption);
+        const int half = std::max(captionW, cellW) / 2;
         if (k > 0) centre += previousHalf + 12 + half;
         if (k < atLeast.size() && atLeast[k] > centre) centre = atLeast[k];
+        // A long caption over the vertex array starts at the margin, not left of it.
+        if (k == 0 && f.inlineArray && centre - captionW / 2 < ContentLeft())
+            centre = ContentLeft() + captionW / 2;
         previousHalf = half;
-        const int captionW = static_cast<int>(std::strlen(f.caption)) * g_nTextWidth;
-        srcList.addText(centre - captionW / 2, captionTop, f.caption, DsConfig::lineClr);
+        srcList.addText(centre - captionW / 2, captionTop, f.caption.c_str(), DsConfig::lineClr);
+        if (f.inlineArray) {
+            // No cell: the array itself stands below.
+            cells.push_back(Rect{centre - captionW / 2, cellTop, centre - captionW / 2 + captionW, cellTop + h});
+            continue;
+        }
         auto box = std::make_unique<DsFieldBox>(centre - cellW / 2, cellTop, h, DsConfig::lineClr);
         switch (f.kind) {
             case DsFieldBox::Field::Value:

@@ -45,20 +45,28 @@ protected:
         int col;
     };
 
-    // One field of the record's own line across the top.
+    // One field of the record's own line across the top. A fixed array of
+    // the record has no cell: its caption ("vertices[20]") stands over it.
     struct HeaderField {
-        const char* caption;
+        std::string caption;
         DsFieldBox::Field kind;
         std::string text;
         bool wrong;
+        bool inlineArray = false;
     };
     // The record's fields, the first cell centred on firstCenterX, and a
     // note after them; the rows start below. A field k is centred no further
     // left than atLeast[k], where given. Returns each field's cell.
     std::vector<Rect> AddHeader(int firstCenterX, const std::vector<HeaderField>& fields, const std::string& note,
                                 const std::vector<int>& atLeast = {});
-    // The header's fields that every form has: vexnum, the arc count, kind.
+    // The header's fields that every form has: vexnum, the arc count, kind
+    // (those of them the record has).
     std::vector<HeaderField> CountFields(const char* arcCount) const;
+    // The field of the vertex array (or the matrix's rows) named name: a
+    // pointer, a null one, or a fixed array of inlineExtent elements.
+    static HeaderField ArrayField(const std::string& name, bool null, int inlineExtent);
+    // The record's name for its arc count (the form's own is formName).
+    const char* ArcCountName(const char* formName) const;
 
     // Where the picture starts on the left: the left margin, and the room
     // for pointer marks onto the vertices when there are any.

@@ -1,0 +1,94 @@
+// The graph display calls for a program's own graphs: showGraph for a graph
+// record of its own declaration (learnergraph.h says what it recognises),
+// and, in namespace dsview, graphs kept in standard containers
+// (containergraph.h). Each reads the graph once, says on standard error what
+// is wrong with it, and shows the circle and, with the key s, the storage.
+// A call that shows nothing drops the marks set for it, as ours do.
+#pragma once
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "dsview/graph/containergraph.h"
+#include "dsview/graph/graphmodel.h"
+#include "dsview/graph/learnergraph.h"
+
+namespace dsview {
+
+// The graph display protocol over a reader: read(graph) gives the model of
+// the caller's graph, read once a display call; the circle and the storage
+// view are drawn from it until the user leaves.
+using GraphReader = GraphModel (*)(const void* graph);
+void clearMarks();
+void showGraphRead(const void* graph, GraphReader read);
+
+// A graph in containers and its style, and their readers.
+template <typename C>
+struct ContainerGraph {
+    const C& graph;
+    const GraphStyle& style;
+};
+template <typename C>
+GraphModel readListsIn(const void* p) {
+    const auto& g = *static_cast<const ContainerGraph<C>*>(p);
+    return readAdjacencyLists(g.graph, g.style);
+}
+template <typename C>
+GraphModel readMatrixIn(const void* p) {
+    const auto& g = *static_cast<const ContainerGraph<C>*>(p);
+    return readAdjacencyMatrix(g.graph, g.style);
+}
+
+// Adjacency lists: lists[i] holds the vertices that the arcs from i lead to
+// ("No vertex!!" for no list at all).
+void showAdjacencyLists(const std::vector<std::vector<int>>& lists, const GraphStyle& style = {});
+
+// Weighted adjacency lists: lists[i] holds (vertex, weight) pairs; a network.
+template <typename W>
+void showAdjacencyLists(const std::vector<std::vector<std::pair<int, W>>>& lists, const GraphStyle& style = {}) {
+    using Lists = std::vector<std::vector<std::pair<int, W>>>;
+    if (lists.empty()) {
+        clearMarks();
+        std::fputs("No vertex!!", stdout);
+        return;
+    }
+    const ContainerGraph<Lists> graph{lists, style};
+    showGraphRead(&graph, readListsIn<Lists>);
+}
+
+// An adjacency matrix of numbers: matrix[i][j] the arc from i to j (what
+// means no arc, and when it is a network: readAdjacencyMatrix).
+template <typename W>
+void showAdjacencyMatrix(const std::vector<std::vector<W>>& matrix, const GraphStyle& style = {}) {
+    using Matrix = std::vector<std::vector<W>>;
+    if (matrix.empty()) {
+        clearMarks();
+        std::fputs("No vertex!!", stdout);
+        return;
+    }
+    const ContainerGraph<Matrix> graph{matrix, style};
+    showGraphRead(&graph, readMatrixIn<Matrix>);
+}
+
+}  // namespace dsview
+
+// A graph record of the program's own in one of the four textbook forms,
+// recognised by its members; "No vertex!!" when vexnum is not positive. Our
+// own records have calls of their own (<dsview/dsview.h>), chosen for them.
+template <typename G>
+void showGraph(const G& g) {
+    static_assert(dsview::kIsGraphRecord<G>,
+                  "dsview: showGraph takes a graph record (not a pointer to one) in a textbook form: vexs and "
+                  "arcs; vertices whose firstarc leads to arc nodes with adjvex (or adj) and nextarc; xlist with "
+                  "firstin, firstout and arc boxes with tailvex, headvex, hlink, tlink; or adjmulist with "
+                  "firstedge and edge boxes with ivex, jvex, ilink, jlink; and a vexnum");
+    if constexpr (dsview::kIsGraphRecord<G>) {
+        if (dsview::vexnumOf(g) <= 0) {
+            dsview::clearMarks();
+            std::fputs("No vertex!!", stdout);
+            return;
+        }
+        dsview::showGraphRead(&g, [](const void* p) { return dsview::readGraphRecord(*static_cast<const G*>(p)); });
+    }
+}
