@@ -51,7 +51,7 @@ VectorListsView::VectorListsView(const GraphModel& model) : StorageView(model) {
             row->AddNull(h);
         } else {
             row->AddPointer(h);
-            srcList.add(new DsArrow(rowsRight - h / 2, top + h / 2, elementsLeft, top + h / 2, DsConfig::lineClr));
+            srcList.addArrow(rowsRight - h / 2, top + h / 2, elementsLeft, top + h / 2, DsConfig::lineClr);
         }
         AddBox(std::move(row), -1, i);
         for (int c = 0; c < held; ++c, ++k) {
