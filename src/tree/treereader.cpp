@@ -8,7 +8,7 @@
 
 namespace dsview {
 
-void reportTreeLinkLeftOut(const char* what, const char* from, const char* to) {
+void reportTreeLinkLeftOut(const char* what, std::string_view from, std::string_view to) {
     platform::message(
         "dsview: the %s of node '%s' is node '%s' again, reached before (a cycle or a shared subtree); "
         "that link is left out\n",

@@ -53,6 +53,9 @@ const Case kCases[] = {
          t.n[0].data = '\x01'; t.n[1].data = static_cast<char>(0x80);
          t.n[0].lchild = &t.n[1]; t.n[1].rchild = &t.n[0]; },
      "\x01\x80###", 1, "the right child of node '\\x80' is node '\\x01' again"},
+    {"a NUL label", [](Nodes& t) {
+         t.n[0].data = '\0'; t.n[0].lchild = &t.n[1]; t.n[1].rchild = &t.n[0]; },
+     "B###", 1, "the right child of node 'B' is node '\\x00' again"},
 };
 
 class TreeReaderTest : public ::testing::TestWithParam<Case> {};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -18,7 +19,7 @@ namespace dsview {
 // Says on standard error that a link was left out: the link named by what
 // (e.g. "left child", "next sibling") of the node labelled from reaches the
 // node labelled to again.
-void reportTreeLinkLeftOut(const char* what, const char* from, const char* to);
+void reportTreeLinkLeftOut(const char* what, std::string_view from, std::string_view to);
 
 namespace tree_detail {
 
@@ -61,8 +62,8 @@ public:
         if (!placed.second) {
             ++m_Model.leftOut;
             if (m_Model.reportLeftOut)
-                reportTreeLinkLeftOut(what, m_Model.labels[static_cast<std::size_t>(from)],
-                                  m_Model.labels[static_cast<std::size_t>(placed.first->second)]);
+                reportTreeLinkLeftOut(what, nameOf(static_cast<const N*>(m_Model.nodes[static_cast<std::size_t>(from)])),
+                                      nameOf(child));
             return TreeModel::kNone;
         }
         m_Model.nodes.push_back(child);
@@ -73,6 +74,18 @@ public:
     }
 
 private:
+    // A node as a message names it: its label, but a char as the byte it
+    // is, so that a NUL is named (escaped) rather than left out as the
+    // picture leaves it out.
+    template <typename N>
+    static std::string nameOf(const N* node) {
+        const auto& value = nodeValue(*node);
+        if constexpr (std::is_same_v<std::remove_cv_t<std::remove_reference_t<decltype(value)>>, char>)
+            return std::string(1, value);
+        else
+            return labelOf(value);
+    }
+
     TreeModel& m_Model;
     std::unordered_map<const void*, int> m_Index;
 };
