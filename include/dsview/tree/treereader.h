@@ -23,11 +23,11 @@ void reportTreeLinkLeftOut(const char* what, std::string_view from, std::string_
 
 namespace tree_detail {
 
-#define DSVIEW_LINK_TEST(name)                                                                            \
-    template <typename N, typename = void>                                                                \
-    struct Has_##name : std::false_type {};                                                               \
-    template <typename N>                                                                                 \
-    struct Has_##name<N, std::void_t<decltype(std::declval<const N&>().name)>>                            \
+#define DSVIEW_LINK_TEST(name)                                                 \
+    template <typename N, typename = void>                                     \
+    struct Has_##name : std::false_type {};                                    \
+    template <typename N>                                                      \
+    struct Has_##name<N, std::void_t<decltype(std::declval<const N&>().name)>> \
         : std::bool_constant<std::is_convertible_v<decltype(std::declval<const N&>().name), const N*>> {};
 DSVIEW_LINK_TEST(lchild)
 DSVIEW_LINK_TEST(rchild)
@@ -44,8 +44,8 @@ struct HasChildren : std::false_type {};
 template <typename N>
 struct HasChildren<N, std::void_t<decltype(std::begin(std::declval<const N&>().children)),
                                   decltype(std::end(std::declval<const N&>().children))>>
-    : std::bool_constant<std::is_convertible_v<decltype(*std::begin(std::declval<const N&>().children)),
-                                               const N*>> {};
+    : std::bool_constant<
+          std::is_convertible_v<decltype(*std::begin(std::declval<const N&>().children)), const N*>> {};
 
 // The nodes met so far, by address, and the model they go into.
 class Walk {
@@ -62,8 +62,9 @@ public:
         if (!placed.second) {
             ++m_Model.leftOut;
             if (m_Model.reportLeftOut)
-                reportTreeLinkLeftOut(what, nameOf(static_cast<const N*>(m_Model.nodes[static_cast<std::size_t>(from)])),
-                                      nameOf(child));
+                reportTreeLinkLeftOut(
+                    what, nameOf(static_cast<const N*>(m_Model.nodes[static_cast<std::size_t>(from)])),
+                    nameOf(child));
             return TreeModel::kNone;
         }
         m_Model.nodes.push_back(child);
@@ -98,9 +99,10 @@ template <typename N>
 constexpr bool kIsBinaryNode = (tree_detail::Has_lchild<N>::value && tree_detail::Has_rchild<N>::value) ||
                                (tree_detail::Has_left<N>::value && tree_detail::Has_right<N>::value);
 template <typename N>
-constexpr bool kIsChildSiblingNode =
-    (tree_detail::Has_firstchild<N>::value && tree_detail::Has_nextsibling<N>::value) ||
-    (tree_detail::Has_firstChild<N>::value && tree_detail::Has_nextSibling<N>::value);
+constexpr bool kIsChildSiblingNode = (tree_detail::Has_firstchild<N>::value &&
+                                      tree_detail::Has_nextsibling<N>::value) ||
+                                     (tree_detail::Has_firstChild<N>::value &&
+                                      tree_detail::Has_nextSibling<N>::value);
 template <typename N>
 constexpr bool kIsChildrenNode = tree_detail::HasChildren<N>::value;
 template <typename N>
@@ -133,9 +135,10 @@ void readBinaryTree(const N* root, TreeModel& model) {
 
 template <typename N>
 void readGeneralTree(const N* root, TreeModel& model) {
-    static_assert(kIsGeneralNode<N>,
-                  "dsview: a tree node needs firstchild/nextsibling (firstChild/nextSibling) or a container of "
-                  "child pointers named children");
+    static_assert(
+        kIsGeneralNode<N>,
+        "dsview: a tree node needs firstchild/nextsibling (firstChild/nextSibling) or a container of "
+        "child pointers named children");
     model.binary = false;
     if (root == nullptr) return;
     tree_detail::Walk walk(model);
