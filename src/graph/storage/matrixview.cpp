@@ -19,7 +19,7 @@ MatrixView::MatrixView(const GraphModel& model) : StorageView(model) {
     // Containers keep no vertex values beside the matrix: no vexs column.
     const bool vexs = !f.container;
     const int dataW = vexs ? FieldWidth(m.labels, DsConfig::nodeMinLen) : 0;
-    const int vexsLeft = ContentLeft() + IndexWidth(n);
+    const int vexsLeft = VertexColumnLeft();
     const int vexsRight = vexsLeft + dataW;
     const int rowsLeft = vexs ? vexsRight + 2 * arrowLength : vexsLeft;  // the row pointers of arcs
     const bool grid = m.arcsRead && !m.arcsNull;
@@ -34,7 +34,7 @@ MatrixView::MatrixView(const GraphModel& model) : StorageView(model) {
     const bool noRows = f.vectorRows && (m.rowCells.empty() || m.rowCells[0] < 0);
 
     std::string note = m.network() ? std::string("no arc: ") + kInfinityChar : "no arc: 0";
-    if (!m.arcsRead) note = std::string("(") + ArcCountName("arcnum") + " 0: the arcs are not read)";
+    if (!m.arcsRead) note = NotReadNote("arcnum", "arcs");
     if (f.vectorRows) note = "row: size|data  " + note;
     std::vector<HeaderField> header;
     std::vector<int> atLeast;

@@ -18,7 +18,7 @@ VectorListsView::VectorListsView(const GraphModel& model) : StorageView(model) {
     for (int cells : m.rowCells)
         sizes.push_back(std::to_string(cells));
     const int sizeW = FieldWidth(sizes, h);
-    const int rowsLeft = ContentLeft() + IndexWidth(n);
+    const int rowsLeft = VertexColumnLeft();
     const int rowsRight = rowsLeft + sizeW + h;
 
     const std::vector<HeaderField> header{
