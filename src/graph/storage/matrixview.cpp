@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "dsview/draw/dsarrow.h"
 #include "dsview/draw/dsbar.h"
-#include "dsview/draw/dstext.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/view/dsconfig.h"
 
@@ -94,7 +92,7 @@ MatrixView::MatrixView(const GraphModel& model) : StorageView(model) {
         const std::string index = std::to_string(j);
         const int width = static_cast<int>(index.size()) * g_nTextWidth;
         srcList.addText(gridLeft + j * cellW + (cellW - width) / 2, top - g_nTextHei - 3, index.c_str(),
-                               DsConfig::lineClr);
+                        DsConfig::lineClr);
     }
     if (rowPointers) {
         for (int i = 0; i < n; ++i) {

@@ -1,14 +1,11 @@
 #include "dsview/graph/storage/storageview.h"
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <utility>
 
-#include "dsview/draw/dsarrow.h"
 #include "dsview/draw/dsbar.h"
 #include "dsview/draw/dspolyarrow.h"
-#include "dsview/draw/dstext.h"
 #include "dsview/graph/graphmarks.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/structures.h"
@@ -184,7 +181,7 @@ int StorageView::VertexColumnLeft() const {
 void StorageView::AddIndex(int row, int x, int top) {
     const std::string text = std::to_string(row);
     srcList.addText(x - 4 - textWidthOf(text), top + (m_FieldHei - g_nTextHei) / 2, text.c_str(),
-                           DsConfig::lineClr);
+                    DsConfig::lineClr);
 }
 
 std::string StorageView::NotReadNote(const char* countName, const char* what) const {

@@ -1,8 +1,5 @@
 #include "dsview/graph/storage/vectorlistsview.h"
 
-#include <algorithm>
-
-#include "dsview/draw/dsarrow.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/view/dsconfig.h"
 

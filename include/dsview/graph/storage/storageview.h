@@ -1,4 +1,4 @@
-// What the four storage views share: the graph record's own fields across
+// What the storage views share: the graph record's own fields across
 // the top, boxes placed in rows and columns, and pointer arrows that run in
 // the gaps between them and end on the box they point to. A pointer that
 // leads somewhere wrong is red; where a chain links back into itself it
@@ -62,8 +62,8 @@ protected:
     // The header's fields that every form has: vexnum, the arc count, kind
     // (those of them the record has).
     std::vector<HeaderField> CountFields(const char* arcCount) const;
-    // The field of the vertex array (or the matrix's rows) named name: a
-    // pointer, a null one, or a fixed array of inlineExtent elements.
+    // The field of the vertex array named name: a pointer, a null one, or a
+    // fixed array of inlineExtent elements.
     static HeaderField ArrayField(const std::string& name, bool null, int inlineExtent);
     // The record's name for its arc count (the form's own is formName).
     const char* ArcCountName(const char* formName) const;
@@ -124,8 +124,9 @@ protected:
     // read, the null mark, or a pointer.
     void AddLinkField(DsFieldBox& box, const GraphModel::Link& link) const;
 
-    // A box and its number among the model's boxes (-1 for a vertex head of
-    // vertex head), kept for VertexBox and StorageBox.
+    // Adds a box over its highlight, kept for VertexBox and StorageBox:
+    // storageBox is its number among the model's boxes, vertex the vertex it
+    // shows (-1 for neither); a vertex gets its pointer marks.
     DsFieldBox* AddBox(std::unique_ptr<DsFieldBox> box, int storageBox, int vertex);
 
     // The arrow of the pointer field centred at x in the box at `from` to
@@ -144,7 +145,7 @@ private:
     void Occupy(const Slot& slot);
     void AddPointer(Point field, const Slot& from, bool rightmost, const Slot& to,
                     const GraphModel::Link& link);
-    int lane(std::vector<int>& uses, int index, int room);
+    static int lane(std::vector<int>& uses, int index, int room);
     bool rowFreeBetween(int row, int colA, int colB) const;
     bool colFreeBetween(int col, int rowA, int rowB) const;
     int colGapLeft(int col) const;
