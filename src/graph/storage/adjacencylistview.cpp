@@ -10,8 +10,7 @@ AdjacencyListView::AdjacencyListView(const GraphModel& model) : StorageView(mode
     const int n = m.vertexCount();
     const int h = FieldHei();
     const GraphModel::Fields& f = m.fields;
-    // A network's weight field, where its arc nodes have one.
-    const bool network = m.network() && f.weight != nullptr;
+    const bool network = HasWeightField();
     const HeadColumn column = PlaceHeadColumn(1);
 
     const std::string note = std::string("vertex: ") + f.value + "|firstarc  arc node: " + f.adj +

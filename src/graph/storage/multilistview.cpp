@@ -10,8 +10,7 @@ MultilistView::MultilistView(const GraphModel& model) : StorageView(model) {
     const int n = m.vertexCount();
     const int h = FieldHei();
     const GraphModel::Fields& f = m.fields;
-    // A network's weight field, where its edge boxes have one; mark likewise.
-    const bool network = m.network() && f.weight != nullptr;
+    const bool network = HasWeightField();
     const HeadColumn column = PlaceHeadColumn(1);
 
     const std::string note = std::string("vertex: ") + f.value +

@@ -10,8 +10,7 @@ OrthogonalListView::OrthogonalListView(const GraphModel& model) : StorageView(mo
     const int n = m.vertexCount();
     const int h = FieldHei();
     const GraphModel::Fields& f = m.fields;
-    // A network's weight field, where its arc boxes have one.
-    const bool network = m.network() && f.weight != nullptr;
+    const bool network = HasWeightField();
     const HeadColumn column = PlaceHeadColumn(2);
 
     const std::string note = std::string("vertex: ") + f.value +

@@ -68,6 +68,10 @@ protected:
     // The record's name for its arc count (the form's own is formName).
     const char* ArcCountName(const char* formName) const;
 
+    // Whether the boxes of a list form have a weight field: a network's,
+    // where its record's boxes have one.
+    bool HasWeightField() const { return m_Model.network() && m_Model.fields.weight != nullptr; }
+
     // Where the picture starts on the left: the left margin, and the room
     // for pointer marks onto the vertices when there are any.
     int ContentLeft() const { return WinView::leftMargin + m_MarkLeft; }
