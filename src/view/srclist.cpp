@@ -43,7 +43,6 @@ constexpr std::size_t kFirstBlock = 1024;         // 4 KiB: a small picture stay
 constexpr std::size_t kLargestBlock = platform::kLargePage / 4;
 
 std::uint32_t kindOf(const std::uint32_t* rec) { return rec[0] & 0xFF; }
-std::size_t wordsOf(const std::uint32_t* rec) { return (rec[0] >> 8) & 0xFF; }
 std::uint32_t header(std::uint32_t kind, std::size_t words, int a = 0, int b = 0) {
     return kind | static_cast<std::uint32_t>(words) << 8 | static_cast<std::uint32_t>(a) << 16 |
            static_cast<std::uint32_t>(b) << 24;
@@ -334,12 +333,11 @@ SrcItem SrcList::add(std::unique_ptr<DsSrc> src) {
 
 SrcItem SrcList::addText(int x, int y, const char* text, int textClr) {
     const std::size_t len = std::strlen(text);
+    const std::size_t words = 3 + textWords(len);
     const int c = style(textClr);
     // Records take their width from the font as measured: a text made
     // before that, a very long one or one past the colour table stays a DsText.
-    if (c < 0 || g_nTextWidth == 0 || 3 + textWords(len) > kMaxWords)
-        return addObject(new DsText(x, y, text, textClr));
-    const std::size_t words = 3 + textWords(len);
+    if (c < 0 || g_nTextWidth == 0 || words > kMaxWords) return addObject(new DsText(x, y, text, textClr));
     std::uint32_t* rec = reserve(words);
     rec[0] = header(kText, words, c);
     rec[1] = static_cast<std::uint32_t>(x);
@@ -385,16 +383,16 @@ SrcItem SrcList::addPatch(int left, int top, int right, int bottom) {
 SrcItem SrcList::addBox(Box kind, int left, int top, int right, int bottom, const char* text, int lineClr,
                         int textClr) {
     const std::size_t len = std::strlen(text);
+    const std::size_t words = 5 + textWords(len);
     const int a = style(lineClr);
     const int b = a < 0 ? -1 : style(textClr);
-    if (a < 0 || b < 0 || g_nTextWidth == 0 || 5 + textWords(len) > kMaxWords) {
+    if (a < 0 || b < 0 || g_nTextWidth == 0 || words > kMaxWords) {
         // The same box as an object of its own.
         const int h = bottom - top, w = right - left;
         if (kind == Box::Node) return addObject(new DsNodeRect(left, top, h, text, w, lineClr, textClr));
         if (kind == Box::Singly) return addObject(new DsSLRect(left, top, h, text, w, lineClr, textClr));
         return addObject(new DsDLRect(left - h, top, h, text, w, lineClr, textClr));
     }
-    const std::size_t words = 5 + textWords(len);
     const std::uint32_t k = kind == Box::Node ? kNodeRect : kind == Box::Singly ? kSLBox : kDLBox;
     std::uint32_t* rec = putFour(reserve(words), header(k, words, a, b), left, top, right, bottom);
     putText(rec, 5, text, len, textWords(len));
@@ -446,8 +444,7 @@ void SrcList::forEachItem(ItemVisitor fn, void* extra) const {
     for (std::size_t i = 0;; ++i) {
         fn(SrcItem(p, this), extra);
         if (i + 1 == m_Count) return;
-        p += wordsOf(p);
-        if (kindOf(p) == kJump) p = static_cast<const std::uint32_t*>(pointerIn(p));
+        p = after(p);
     }
 }
 
