@@ -39,6 +39,11 @@ long long widenedWidthLimit() { return 4LL * (getmaxx() + 1); }
 
 }  // namespace
 
+void refuseCall(const char* text) {
+    clearMarks();
+    std::fputs(text, stdout);
+}
+
 // The layout the user chose with t, or else the widened levels wherever
 // they fit four screens without piling boxes, and the compact layout
 // otherwise.
@@ -76,8 +81,7 @@ void showGeneralTreeRead(const void* root, TreeReader read) {
 
 void showList(const LNode* pHead) {
     if (pHead == nullptr) {
-        dsview::clearMarks();
-        std::printf("The single link list is NULL!!");
+        dsview::refuseCall("The single link list is NULL!!");
         return;
     }
     dsview::showListRead(pHead, false, [](const void* head, dsview::ListModel& model) {
@@ -87,8 +91,7 @@ void showList(const LNode* pHead) {
 
 void showList(const DuLNode* pHead) {
     if (pHead == nullptr) {
-        dsview::clearMarks();
-        std::printf("The double link list is NULL!!");
+        dsview::refuseCall("The double link list is NULL!!");
         return;
     }
     dsview::showListRead(pHead, true, [](const void* head, dsview::ListModel& model) {
@@ -98,8 +101,7 @@ void showList(const DuLNode* pHead) {
 
 void showBiTree(const BiTNode* pRoot) {
     if (pRoot == nullptr) {
-        dsview::clearMarks();
-        std::printf("The binray tree is NULL!!\n");
+        dsview::refuseCall("The binray tree is NULL!!\n");
         return;
     }
     dsview::showBinaryTreeRead(pRoot, [](const void* root, dsview::TreeModel& model) {
@@ -147,8 +149,7 @@ void showGraphRead(const void* graph, GraphReader read) {
 
 void showAdjacencyLists(const std::vector<std::vector<int>>& lists, const GraphStyle& style) {
     if (lists.empty()) {
-        clearMarks();
-        std::printf("No vertex!!");
+        refuseCall("No vertex!!");
         return;
     }
     const ContainerGraph<std::vector<std::vector<int>>> graph{lists, style};
@@ -164,8 +165,7 @@ namespace {
 template <typename Graph>
 void showGraphWith(const Graph& G) {
     if (G.vexnum <= 0) {
-        dsview::clearMarks();
-        std::printf("No vertex!!");
+        dsview::refuseCall("No vertex!!");
         return;
     }
     dsview::showGraphRead(&G, [](const void* g) { return dsview::readGraph(*static_cast<const Graph*>(g)); });

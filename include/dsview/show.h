@@ -58,6 +58,10 @@ using TreeReader = void (*)(const void* root, TreeModel& model);
 void showListRead(const void* head, bool doubly, ListReader read);
 void showBinaryTreeRead(const void* root, TreeReader read);
 void showGeneralTreeRead(const void* root, TreeReader read);
+// A display call with nothing to show (a null list): it drops the marks
+// set for it, as a call that shows something does, and says text on
+// standard output.
+void refuseCall(const char* text);
 
 }  // namespace dsview
 
@@ -65,9 +69,8 @@ void showGeneralTreeRead(const void* root, TreeReader read);
 template <typename Node, std::enable_if_t<dsview::kIsListNode<Node>, int> = 0>
 void showList(const Node* head) {
     if (head == nullptr) {
-        dsview::clearMarks();
-        std::fputs(dsview::kIsDoublyNode<Node> ? "The double link list is NULL!!" : "The single link list is NULL!!",
-                   stdout);
+        dsview::refuseCall(dsview::kIsDoublyNode<Node> ? "The double link list is NULL!!"
+                                                       : "The single link list is NULL!!");
         return;
     }
     dsview::showListRead(head, dsview::kIsDoublyNode<Node>, [](const void* h, dsview::ListModel& model) {
@@ -79,8 +82,7 @@ void showList(const Node* head) {
 template <typename Node, std::enable_if_t<dsview::kIsBinaryNode<Node>, int> = 0>
 void showBiTree(const Node* root) {
     if (root == nullptr) {
-        dsview::clearMarks();
-        std::fputs("The binray tree is NULL!!\n", stdout);
+        dsview::refuseCall("The binray tree is NULL!!\n");
         return;
     }
     dsview::showBinaryTreeRead(root, [](const void* r, dsview::TreeModel& model) {
@@ -93,8 +95,7 @@ void showBiTree(const Node* root) {
 template <typename Node, std::enable_if_t<dsview::kIsGeneralNode<Node>, int> = 0>
 void showTree(const Node* root) {
     if (root == nullptr) {
-        dsview::clearMarks();
-        std::fputs("The tree is NULL!!\n", stdout);
+        dsview::refuseCall("The tree is NULL!!\n");
         return;
     }
     dsview::showGeneralTreeRead(root, [](const void* r, dsview::TreeModel& model) {

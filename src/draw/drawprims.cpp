@@ -78,9 +78,21 @@ void arrowHead(int startX, int startY, int endX, int endY, int vex[8]) {
     std::copy(head, head + 8, vex);
 }
 
-void drawArrow(int sx, int sy, const int vex[8], int clr, int dispX, int dispY) {
-    setcolor(clr);
-    line(sx - dispX, sy - dispY, vex[0] - dispX, vex[1] - dispY);
+void smallArrowHead(double tipX, double tipY, double ux, double uy, double len, int vex[8]) {
+    const double bx = tipX - ux * len, by = tipY - uy * len;
+    const int x = static_cast<int>(std::lround(tipX)), y = static_cast<int>(std::lround(tipY));
+    const int head[8] = {x,
+                         y,
+                         static_cast<int>(std::lround(bx - uy * kHalfBase)),
+                         static_cast<int>(std::lround(by + ux * kHalfBase)),
+                         static_cast<int>(std::lround(bx + uy * kHalfBase)),
+                         static_cast<int>(std::lround(by - ux * kHalfBase)),
+                         x,
+                         y};
+    std::copy(head, head + 8, vex);
+}
+
+void fillHead(const int vex[8], int clr, int dispX, int dispY) {
     int shifted[8];
     for (int i = 0; i < 8; i += 2) {
         shifted[i] = vex[i] - dispX;
@@ -90,10 +102,19 @@ void drawArrow(int sx, int sy, const int vex[8], int clr, int dispX, int dispY) 
     fillpoly(4, shifted);
 }
 
+void drawArrow(int sx, int sy, const int vex[8], int clr, int dispX, int dispY) {
+    setcolor(clr);
+    line(sx - dispX, sy - dispY, vex[0] - dispX, vex[1] - dispY);
+    fillHead(vex, clr, dispX, dispY);
+}
+
 Rect arrowBounds(int sx, int sy, const int vex[8]) {
-    Rect r{sx, sy, sx, sy};
-    for (int i = 0; i < 8; i += 2)
-        r = boundsUnion(r, Rect{vex[i], vex[i + 1], vex[i], vex[i + 1]});
+    return withPoints(Rect{sx, sy, sx, sy}, vex, 4);
+}
+
+Rect withPoints(Rect r, const int* xy, int count) {
+    for (int i = 0; i < 2 * count; i += 2)
+        r = boundsUnion(r, Rect{xy[i], xy[i + 1], xy[i], xy[i + 1]});
     return r;
 }
 
@@ -145,10 +166,14 @@ Rect textBounds(int x, int y, const char* text) {
                 bottom > INT_MAX ? INT_MAX : static_cast<int>(bottom)};
 }
 
+void drawBar(int left, int top, int right, int bottom, int clr, int dispX, int dispY) {
+    setfillstyle(SOLID_FILL, clr);
+    bar(left - dispX, top - dispY, right - dispX, bottom - dispY);
+}
+
 void drawPatch(int left, int top, int right, int bottom, int dispX, int dispY) {
     // Colour 0 shows as the background, whatever colour that is now.
-    setfillstyle(SOLID_FILL, BLACK);
-    bar(left - dispX, top - dispY, right - dispX, bottom - dispY);
+    drawBar(left, top, right, bottom, BLACK, dispX, dispY);
 }
 
 }  // namespace prim

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dsview/platform/graphics.h"
+#include "draw/drawprims.h"
 
 namespace dsview {
 
@@ -13,8 +13,7 @@ DsBar::DsBar(int left, int top, int right, int bottom, int fillClr)
       m_FillClr(fillClr) {}
 
 void DsBar::Draw(int dispX, int dispY) const {
-    setfillstyle(SOLID_FILL, m_FillClr);
-    bar(m_StartX - dispX, m_StartY - dispY, m_Right - dispX, m_Bottom - dispY);
+    prim::drawBar(m_StartX, m_StartY, m_Right, m_Bottom, m_FillClr, dispX, dispY);
 }
 
 }  // namespace dsview

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "draw/drawprims.h"
 #include "dsview/platform/graphics.h"
 
 namespace dsview {
@@ -10,7 +11,6 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kHeadLen = 6;
-constexpr double kHalfBase = 3;
 
 int rounded(double v) {
     return static_cast<int>(std::lround(v));
@@ -33,21 +33,8 @@ DsLoop::DsLoop(int centerX, int centerY, int radius, int lineClr, double tipX, d
     : DsLoop(centerX, centerY, radius, lineClr) {
     const double len = std::hypot(dirX, dirY);
     if (len == 0) return;
-    const double ux = dirX / len, uy = dirY / len;
-    const double bx = tipX - ux * kHeadLen, by = tipY - uy * kHeadLen;
-    const int head[8] = {rounded(tipX),
-                         rounded(tipY),
-                         rounded(bx - uy * kHalfBase),
-                         rounded(by + ux * kHalfBase),
-                         rounded(bx + uy * kHalfBase),
-                         rounded(by - ux * kHalfBase),
-                         rounded(tipX),
-                         rounded(tipY)};
-    for (int i = 0; i < 8; i += 2) {
-        m_Head[i] = head[i];
-        m_Head[i + 1] = head[i + 1];
-        m_Bounds = boundsUnion(m_Bounds, Rect{head[i], head[i + 1], head[i], head[i + 1]});
-    }
+    prim::smallArrowHead(tipX, tipY, dirX / len, dirY / len, kHeadLen, m_Head);
+    m_Bounds = prim::withPoints(m_Bounds, m_Head, 4);
     m_HasHead = true;
 }
 
@@ -58,14 +45,7 @@ void DsLoop::Draw(int dispX, int dispY) const {
         line(m_Circle[2 * k] - dispX, m_Circle[2 * k + 1] - dispY, m_Circle[2 * n] - dispX,
              m_Circle[2 * n + 1] - dispY);
     }
-    if (!m_HasHead) return;
-    int head[8];
-    for (int i = 0; i < 8; i += 2) {
-        head[i] = m_Head[i] - dispX;
-        head[i + 1] = m_Head[i + 1] - dispY;
-    }
-    setfillstyle(SOLID_FILL, m_LineClr);
-    fillpoly(4, head);
+    if (m_HasHead) prim::fillHead(m_Head, m_LineClr, dispX, dispY);
 }
 
 }  // namespace dsview

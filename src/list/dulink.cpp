@@ -13,21 +13,17 @@
 
 namespace dsview {
 
-DuLink::DuLink(const DuLNode* head) : m_Model(nullptr) {
+DuLink::DuLink(const DuLNode* head) {
     ListModel model;
     if (head != nullptr) readList(head, model);
-    m_Model = &model;
-    GetImage();
-    m_Model = nullptr;
+    GetImage(model);
 }
 
-DuLink::DuLink(const ListModel& model) : m_Model(&model) {
-    GetImage();
-    m_Model = nullptr;
+DuLink::DuLink(const ListModel& model) {
+    GetImage(model);
 }
 
-void DuLink::GetImage() {
-    const ListModel& list = *m_Model;
+void DuLink::GetImage(const ListModel& list) {
     if (list.size() == 0) {
         srcList.addText(20, 20, "the dulinklist is empty", DsConfig::textClr);
         return;
@@ -114,13 +110,13 @@ void DuLink::GetImage() {
         AddLoopMark(lastDLNode->GetLBackX(), lastDLNode->GetLUpY(), to.GetStartX(), to.GetMaxY() - m_RectHei,
                     static_cast<int>(list.loopTo + 1));
     }
-    if (keepBoxes) DrawBadBacks(boxes);
+    if (keepBoxes) DrawBadBacks(list, boxes);
 }
 
-void DuLink::DrawBadBacks(const std::vector<SrcItem>& boxes) {
+void DuLink::DrawBadBacks(const ListModel& list, const std::vector<SrcItem>& boxes) {
     constexpr int kRed = 4;
     int sameRow = 0;
-    for (const ListModel::BadBack& bad : m_Model->badBacks) {
+    for (const ListModel::BadBack& bad : list.badBacks) {
         std::unique_ptr<DsSrc> keepFrom;
         const auto* from = static_cast<const DsDLRect*>(&boxes[bad.node].Object(keepFrom));
         const int x = from->GetLForeX();

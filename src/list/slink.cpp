@@ -11,21 +11,17 @@
 
 namespace dsview {
 
-SLink::SLink(const LNode* head) : m_Model(nullptr) {
+SLink::SLink(const LNode* head) {
     ListModel model;
     if (head != nullptr) readList(head, model);
-    m_Model = &model;
-    GetImage();
-    m_Model = nullptr;
+    GetImage(model);
 }
 
-SLink::SLink(const ListModel& model) : m_Model(&model) {
-    GetImage();
-    m_Model = nullptr;
+SLink::SLink(const ListModel& model) {
+    GetImage(model);
 }
 
-void SLink::GetImage() {
-    const ListModel& list = *m_Model;
+void SLink::GetImage(const ListModel& list) {
     if (list.size() == 0) {
         srcList.addText(20, 20, "the linklist isempty", DsConfig::textClr);
         return;

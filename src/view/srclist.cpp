@@ -43,12 +43,20 @@ constexpr std::size_t kFirstBlock = 1024;         // 4 KiB: a small picture stay
 constexpr std::size_t kLargestBlock = platform::kLargePage / 4;
 
 std::uint32_t kindOf(const std::uint32_t* rec) { return rec[0] & 0xFF; }
-std::size_t wordsOf(const std::uint32_t* rec) { return (rec[0] >> 8) & 0xFF; }
 std::uint32_t header(std::uint32_t kind, std::size_t words, int a = 0, int b = 0) {
     return kind | static_cast<std::uint32_t>(words) << 8 | static_cast<std::uint32_t>(a) << 16 |
            static_cast<std::uint32_t>(b) << 24;
 }
 int val(const std::uint32_t* rec, int i) { return static_cast<int>(rec[i]); }
+// The header and the first four values (a line's ends, a rectangle's corners).
+std::uint32_t* putFour(std::uint32_t* rec, std::uint32_t head, int a, int b, int c, int d) {
+    rec[0] = head;
+    rec[1] = static_cast<std::uint32_t>(a);
+    rec[2] = static_cast<std::uint32_t>(b);
+    rec[3] = static_cast<std::uint32_t>(c);
+    rec[4] = static_cast<std::uint32_t>(d);
+    return rec;
+}
 
 const void* pointerIn(const std::uint32_t* rec) {
     const void* p;
@@ -67,10 +75,23 @@ void putText(std::uint32_t* rec, int from, const char* text, std::size_t len, st
 // The width the layout gave a text: its characters times the font width.
 int layoutWidth(const char* text) { return static_cast<int>(std::strlen(text)) * g_nTextWidth; }
 
-// Where DsNodeRect puts the text of a box.
-Point boxText(const std::uint32_t* rec, const char* text) {
-    const int l = val(rec, 1), t = val(rec, 2), r = val(rec, 3), b = val(rec, 4);
-    return Point{l + (r - l - layoutWidth(text)) / 2, t + (b - t - g_nTextHei) / 2};
+// A box record read out: its data field, the height of its pointer fields,
+// its text and where DsNodeRect puts that text.
+struct BoxRec {
+    int l, t, r, b, h;
+    const char* text;
+    Point at;
+};
+BoxRec boxOf(const std::uint32_t* rec) {
+    BoxRec box;
+    box.l = val(rec, 1);
+    box.t = val(rec, 2);
+    box.r = val(rec, 3);
+    box.b = val(rec, 4);
+    box.h = box.b - box.t;
+    box.text = textIn(rec, 5);
+    box.at = Point{box.l + (box.r - box.l - layoutWidth(box.text)) / 2, box.t + (box.h - g_nTextHei) / 2};
+    return box;
 }
 
 void arrowVex(const std::uint32_t* rec, int vex[8]) {
@@ -119,9 +140,7 @@ void SrcItem::Draw(int dispX, int dispY) const {
         case kNodeRect:
         case kSLBox:
         case kDLBox: {
-            const int l = val(r, 1), t = val(r, 2), rt = val(r, 3), b = val(r, 4), h = b - t;
-            const char* text = textIn(r, 5);
-            const Point p = boxText(r, text);
+            const auto [l, t, rt, b, h, text, p] = boxOf(r);
             const int a = first();
             // In the order of DsDLRect's, DsSLRect's and DsNodeRect's Draw.
             if (kindOf(r) == kDLBox) prim::drawRectangle(l - h, t, l, t + h, a, dispX, dispY);
@@ -162,9 +181,7 @@ Rect SrcItem::GetBounds() const {
         case kNodeRect:
         case kSLBox:
         case kDLBox: {
-            const int l = val(r, 1), t = val(r, 2), rt = val(r, 3), b = val(r, 4), h = b - t;
-            const char* text = textIn(r, 5);
-            const Point p = boxText(r, text);
+            const auto [l, t, rt, b, h, text, p] = boxOf(r);
             Rect u = boundsUnion(prim::rectangleBounds(l, t, rt, b), prim::textBounds(p.x, p.y, text));
             if (kindOf(r) != kNodeRect) u = boundsUnion(u, prim::rectangleBounds(rt, t, rt + h, t + h));
             if (kindOf(r) == kDLBox) u = boundsUnion(prim::rectangleBounds(l - h, t, l, t + h), u);
@@ -316,12 +333,11 @@ SrcItem SrcList::add(std::unique_ptr<DsSrc> src) {
 
 SrcItem SrcList::addText(int x, int y, const char* text, int textClr) {
     const std::size_t len = std::strlen(text);
+    const std::size_t words = 3 + textWords(len);
     const int c = style(textClr);
     // Records take their width from the font as measured: a text made
     // before that, a very long one or one past the colour table stays a DsText.
-    if (c < 0 || g_nTextWidth == 0 || 3 + textWords(len) > kMaxWords)
-        return addObject(new DsText(x, y, text, textClr));
-    const std::size_t words = 3 + textWords(len);
+    if (c < 0 || g_nTextWidth == 0 || words > kMaxWords) return addObject(new DsText(x, y, text, textClr));
     std::uint32_t* rec = reserve(words);
     rec[0] = header(kText, words, c);
     rec[1] = static_cast<std::uint32_t>(x);
@@ -333,12 +349,7 @@ SrcItem SrcList::addText(int x, int y, const char* text, int textClr) {
 SrcItem SrcList::addLine(int startX, int startY, int endX, int endY, int lineClr) {
     const int c = style(lineClr);
     if (c < 0) return addObject(new DsLine(startX, startY, endX, endY, lineClr));
-    std::uint32_t* rec = reserve(5);
-    rec[0] = header(kLine, 5, c);
-    const int v[4] = {startX, startY, endX, endY};
-    for (int i = 0; i < 4; ++i)
-        rec[1 + i] = static_cast<std::uint32_t>(v[i]);
-    return push(rec);
+    return push(putFour(reserve(5), header(kLine, 5, c), startX, startY, endX, endY));
 }
 
 SrcItem SrcList::addArrow(int startX, int startY, int endX, int endY, int lineClr) {
@@ -348,11 +359,8 @@ SrcItem SrcList::addArrow(int startX, int startY, int endX, int endY, int lineCl
     // additions; any other keeps the head's base.
     const bool axis = prim::axisArrow(startX, startY, endX, endY);
     const std::size_t words = axis ? 5 : 9;
-    std::uint32_t* rec = reserve(words);
-    rec[0] = header(axis ? kArrowAxis : kArrow, words, c);
-    const int v[4] = {startX, startY, endX, endY};
-    for (int i = 0; i < 4; ++i)
-        rec[1 + i] = static_cast<std::uint32_t>(v[i]);
+    std::uint32_t* rec =
+        putFour(reserve(words), header(axis ? kArrowAxis : kArrow, words, c), startX, startY, endX, endY);
     if (!axis) {
         int vex[8];
         prim::arrowHead(startX, startY, endX, endY, vex);
@@ -365,43 +373,28 @@ SrcItem SrcList::addArrow(int startX, int startY, int endX, int endY, int lineCl
 SrcItem SrcList::addRectangle(int left, int top, int right, int bottom, int lineClr) {
     const int c = style(lineClr);
     if (c < 0) return addObject(new DsRectangle(left, top, right, bottom, lineClr));
-    std::uint32_t* rec = reserve(5);
-    rec[0] = header(kRectangle, 5, c);
-    const int v[4] = {left, top, right, bottom};
-    for (int i = 0; i < 4; ++i)
-        rec[1 + i] = static_cast<std::uint32_t>(v[i]);
-    return push(rec);
+    return push(putFour(reserve(5), header(kRectangle, 5, c), left, top, right, bottom));
 }
 
 SrcItem SrcList::addPatch(int left, int top, int right, int bottom) {
-    std::uint32_t* rec = reserve(5);
-    rec[0] = header(kPatch, 5);
-    const int v[4] = {left, top, right, bottom};
-    for (int i = 0; i < 4; ++i)
-        rec[1 + i] = static_cast<std::uint32_t>(v[i]);
-    return push(rec);
+    return push(putFour(reserve(5), header(kPatch, 5), left, top, right, bottom));
 }
 
 SrcItem SrcList::addBox(Box kind, int left, int top, int right, int bottom, const char* text, int lineClr,
                         int textClr) {
     const std::size_t len = std::strlen(text);
+    const std::size_t words = 5 + textWords(len);
     const int a = style(lineClr);
     const int b = a < 0 ? -1 : style(textClr);
-    if (a < 0 || b < 0 || g_nTextWidth == 0 || 5 + textWords(len) > kMaxWords) {
+    if (a < 0 || b < 0 || g_nTextWidth == 0 || words > kMaxWords) {
         // The same box as an object of its own.
         const int h = bottom - top, w = right - left;
         if (kind == Box::Node) return addObject(new DsNodeRect(left, top, h, text, w, lineClr, textClr));
         if (kind == Box::Singly) return addObject(new DsSLRect(left, top, h, text, w, lineClr, textClr));
         return addObject(new DsDLRect(left - h, top, h, text, w, lineClr, textClr));
     }
-    const std::size_t words = 5 + textWords(len);
-    std::uint32_t* rec = reserve(words);
     const std::uint32_t k = kind == Box::Node ? kNodeRect : kind == Box::Singly ? kSLBox : kDLBox;
-    rec[0] = header(k, words, a, b);
-    rec[1] = static_cast<std::uint32_t>(left);
-    rec[2] = static_cast<std::uint32_t>(top);
-    rec[3] = static_cast<std::uint32_t>(right);
-    rec[4] = static_cast<std::uint32_t>(bottom);
+    std::uint32_t* rec = putFour(reserve(words), header(k, words, a, b), left, top, right, bottom);
     putText(rec, 5, text, len, textWords(len));
     return push(rec);
 }
@@ -451,8 +444,7 @@ void SrcList::forEachItem(ItemVisitor fn, void* extra) const {
     for (std::size_t i = 0;; ++i) {
         fn(SrcItem(p, this), extra);
         if (i + 1 == m_Count) return;
-        p += wordsOf(p);
-        if (kindOf(p) == kJump) p = static_cast<const std::uint32_t*>(pointerIn(p));
+        p = after(p);
     }
 }
 

@@ -415,14 +415,24 @@ void WinView::WindowKey(int ch, int scan) {
     if (ch != 0) return;
     const Rect range = ScrollRange();
     const int rows = m_MaxY - m_HintHei;
+    // A step within the scroll range, or toward it where the screen stands
+    // outside (an axis left alone stays where it is).
+    auto moveBy = [&](long long dx, long long dy) {
+        MoveTo(Point{toward(m_Disp.x, dx, range.left, range.right),
+                     toward(m_Disp.y, dy, range.top, range.bottom)});
+    };
     if (scan == SCAN_DRAG) {
         int dx = 0, dy = 0;
         getDrag(dx, dy);
         // At full size the picture follows the mouse; in the overview the
         // frame does.
         const long long k = m_InOverview ? GetOverview().Scale() : -1;
-        MoveTo(Point{toward(m_Disp.x, k * dx, range.left, range.right),
-                     toward(m_Disp.y, k * dy, range.top, range.bottom)});
+        moveBy(k * dx, k * dy);
+        return;
+    }
+    // The first and last screen of the picture, at either size.
+    if (scan == SCAN_HOME || scan == SCAN_END) {
+        MoveTo(scan == SCAN_HOME ? Point{range.left, range.top} : Point{range.right, range.bottom});
         return;
     }
     if (m_InOverview) {
@@ -431,31 +441,24 @@ void WinView::WindowKey(int ch, int scan) {
         const long long k = GetOverview().Scale();
         const long long step = std::max<long long>(m_StepVal, 4 * k);
         const long long page = std::max<long long>(rows, 32 * k);
-        const int x = m_Disp.x, y = m_Disp.y;
         switch (scan) {
             case SCAN_UP:
-                MoveTo(Point{x, toward(y, -step, range.top, range.bottom)});
+                moveBy(0, -step);
                 break;
             case SCAN_DOWN:
-                MoveTo(Point{x, toward(y, step, range.top, range.bottom)});
+                moveBy(0, step);
                 break;
             case SCAN_LEFT:
-                MoveTo(Point{toward(x, -step, range.left, range.right), y});
+                moveBy(-step, 0);
                 break;
             case SCAN_RIGHT:
-                MoveTo(Point{toward(x, step, range.left, range.right), y});
+                moveBy(step, 0);
                 break;
             case SCAN_PGUP:
-                MoveTo(Point{x, toward(y, -page, range.top, range.bottom)});
+                moveBy(0, -page);
                 break;
             case SCAN_PGDN:
-                MoveTo(Point{x, toward(y, page, range.top, range.bottom)});
-                break;
-            case SCAN_HOME:
-                MoveTo(Point{range.left, range.top});
-                break;
-            case SCAN_END:
-                MoveTo(Point{range.right, range.bottom});
+                moveBy(0, page);
                 break;
             default:
                 break;
@@ -483,12 +486,6 @@ void WinView::WindowKey(int ch, int scan) {
             break;
         case SCAN_PGUP:
             if (m_Disp.y > range.top) MoveTo(Point{m_Disp.x, std::max(m_Disp.y - rows, range.top)});
-            break;
-        case SCAN_HOME:
-            MoveTo(Point{range.left, range.top});
-            break;
-        case SCAN_END:
-            MoveTo(Point{range.right, range.bottom});
             break;
         default:
             break;

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "dsview/draw/dssrc.h"
 #include "dsview/graph/cgraph.h"
+#include "dsview/graph/storage/dsfieldbox.h"
 #include "dsview/graph/storage/storageview.h"
 #include "dsview/platform/recorder.h"
 #include "dsview/view/dsconfig.h"
@@ -72,6 +74,30 @@ private:
     }
     int m_Saved[kCount];
 };
+
+// The texts of a storage box's fields, left to right ("^" for a null
+// pointer, "*" for a pointer, "" for a field left blank).
+inline std::vector<std::string> fieldsOf(const DsFieldBox& box) {
+    std::vector<std::string> out;
+    for (int i = 0; i < box.FieldCount(); ++i) {
+        switch (box.KindOf(i)) {
+            case DsFieldBox::Field::Value:
+                out.push_back(box.TextOf(i));
+                break;
+            case DsFieldBox::Field::Pointer:
+                out.push_back("*");
+                break;
+            case DsFieldBox::Field::Null:
+                out.push_back("^");
+                break;
+            case DsFieldBox::Field::Blank:
+                out.push_back("");
+                break;
+        }
+    }
+    return out;
+}
+using Fields = std::vector<std::string>;
 
 // The operations one Draw call makes (graphics mode must be on).
 inline std::vector<platform::DrawOp> drawOps(const DsSrc& src) {

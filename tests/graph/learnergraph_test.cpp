@@ -302,28 +302,8 @@ public:
     }
 };
 
-// A box's fields: values as they are, "*" a pointer, "^" null, "" blank.
-std::vector<std::string> fieldsOf(const DsFieldBox& box) {
-    std::vector<std::string> out;
-    for (int i = 0; i < box.FieldCount(); ++i) {
-        switch (box.KindOf(i)) {
-            case DsFieldBox::Field::Value:
-                out.push_back(box.TextOf(i));
-                break;
-            case DsFieldBox::Field::Pointer:
-                out.push_back("*");
-                break;
-            case DsFieldBox::Field::Null:
-                out.push_back("^");
-                break;
-            case DsFieldBox::Field::Blank:
-                out.push_back("");
-                break;
-        }
-    }
-    return out;
-}
-using Fields = std::vector<std::string>;
+using graphtest::Fields;
+using graphtest::fieldsOf;
 
 bool has(const std::vector<std::string>& texts, const std::string& want) {
     return std::find(texts.begin(), texts.end(), want) != texts.end();

@@ -149,30 +149,6 @@ protected:
     GraphSettingsGuard guard;
 };
 
-// The texts of a box's fields, left to right ("^" for a null pointer, "*"
-// for a pointer, "" for a field left blank).
-std::vector<std::string> fieldsOf(const DsFieldBox& box) {
-    std::vector<std::string> out;
-    for (int i = 0; i < box.FieldCount(); ++i) {
-        switch (box.KindOf(i)) {
-            case DsFieldBox::Field::Value:
-                out.push_back(box.TextOf(i));
-                break;
-            case DsFieldBox::Field::Pointer:
-                out.push_back("*");
-                break;
-            case DsFieldBox::Field::Null:
-                out.push_back("^");
-                break;
-            case DsFieldBox::Field::Blank:
-                out.push_back("");
-                break;
-        }
-    }
-    return out;
-}
-using Fields = std::vector<std::string>;
-
 // The arrow that starts at (x, y): its tip.
 template <typename View>
 Point tipFrom(Probe<View>& view, Point start) {

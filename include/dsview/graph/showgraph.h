@@ -20,7 +20,7 @@ namespace dsview {
 // the caller's graph, read once a display call; the circle and the storage
 // view are drawn from it until the user leaves.
 using GraphReader = GraphModel (*)(const void* graph);
-void clearMarks();
+void refuseCall(const char* text);
 void showGraphRead(const void* graph, GraphReader read);
 
 // A graph in containers and its style, and their readers.
@@ -49,8 +49,7 @@ template <typename W>
 void showAdjacencyLists(const std::vector<std::vector<std::pair<int, W>>>& lists, const GraphStyle& style = {}) {
     using Lists = std::vector<std::vector<std::pair<int, W>>>;
     if (lists.empty()) {
-        clearMarks();
-        std::fputs("No vertex!!", stdout);
+        refuseCall("No vertex!!");
         return;
     }
     const ContainerGraph<Lists> graph{lists, style};
@@ -63,8 +62,7 @@ template <typename W>
 void showAdjacencyMatrix(const std::vector<std::vector<W>>& matrix, const GraphStyle& style = {}) {
     using Matrix = std::vector<std::vector<W>>;
     if (matrix.empty()) {
-        clearMarks();
-        std::fputs("No vertex!!", stdout);
+        refuseCall("No vertex!!");
         return;
     }
     const ContainerGraph<Matrix> graph{matrix, style};
@@ -85,8 +83,7 @@ void showGraph(const G& g) {
                   "firstedge and edge boxes with ivex, jvex, ilink, jlink; and a vexnum");
     if constexpr (dsview::kIsGraphRecord<G>) {
         if (dsview::vexnumOf(g) <= 0) {
-            dsview::clearMarks();
-            std::fputs("No vertex!!", stdout);
+            dsview::refuseCall("No vertex!!");
             return;
         }
         dsview::showGraphRead(&g, [](const void* p) { return dsview::readGraphRecord(*static_cast<const G*>(p)); });

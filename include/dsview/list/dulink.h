@@ -24,7 +24,7 @@ public:
     explicit DuLink(const ListModel& model);
 
 protected:
-    void GetImage() override;
+    void GetImage(const ListModel& list) override;
     void DrawStart() override;
     int IsOverEdge(int pos) override;
 
@@ -33,12 +33,10 @@ protected:
     void NewLine(int lastRight, int lastCenterY);
     // backToLast: the first node's prior is the last node, and gets its "T".
     void SetCircle(const DsDLRect* first, const DsDLRect* last, bool backToLast = true);
-    // The red marks of the wrong back links; boxes[i] is node i's box.
-    void DrawBadBacks(const std::vector<SrcItem>& boxes);
+    // The red marks of the list's wrong back links; boxes[i] is node i's box.
+    void DrawBadBacks(const ListModel& list, const std::vector<SrcItem>& boxes);
 
 private:
-    // Only while the view is built.
-    const ListModel* m_Model;
     // Drawn without the back arrow's head, for a wrong prior at a row break.
     bool m_BackHeadOff = false;
 };

@@ -23,7 +23,7 @@ public:
 
 protected:
     // Lays the whole list out; the last step of a list view's constructor.
-    virtual void GetImage() = 0;
+    virtual void GetImage(const ListModel& list) = 0;
     // Draws the head label and its pointer, and puts the cursor at the first box.
     virtual void DrawStart() = 0;
     // Whether a box whose right end would lie at pos passes the usable right edge.

@@ -20,7 +20,7 @@ public:
     explicit SLink(const ListModel& model);
 
 protected:
-    void GetImage() override;
+    void GetImage(const ListModel& list) override;
     void DrawStart() override;
     int IsOverEdge(int pos) override;
 
@@ -28,10 +28,6 @@ protected:
     void NewLine(int nArrStartX, int nArrStartY);
     // The mark of a list whose last node points back to the first.
     void SetCircle(const DsSLRect* last);
-
-private:
-    // Only while the view is built.
-    const ListModel* m_Model;
 };
 
 }  // namespace dsview

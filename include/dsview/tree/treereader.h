@@ -74,6 +74,18 @@ public:
         return next;
     }
 
+    // Node i's two links, reached in turn: its first and second in the model.
+    template <typename N>
+    void links(std::size_t i, const N* first, const char* firstName, const N* second,
+               const char* secondName) {
+        const int at = static_cast<int>(i);
+        // Each reach may grow the model's arrays: index them after it.
+        const int a = reach(first, at, firstName);
+        m_Model.first[i] = a;
+        const int b = reach(second, at, secondName);
+        m_Model.second[i] = b;
+    }
+
 private:
     // A node as a message names it: its label, but a char as the byte it
     // is, so that a NUL is named (escaped) rather than left out as the
@@ -90,6 +102,18 @@ private:
     TreeModel& m_Model;
     std::unordered_map<const void*, int> m_Index;
 };
+
+// Reaches root, then visit(walk, node, i) for every node reached, in the
+// order reached: the model's nodes are the queue, breadth first, each node
+// once.
+template <typename N, typename Visit>
+void walkBreadthFirst(const N* root, TreeModel& model, Visit visit) {
+    if (root == nullptr) return;
+    Walk walk(model);
+    walk.reach(root, 0, "");
+    for (std::size_t i = 0; i < model.nodes.size(); ++i)
+        visit(walk, static_cast<const N*>(model.nodes[i]), i);
+}
 
 }  // namespace tree_detail
 
@@ -112,25 +136,12 @@ template <typename N>
 void readBinaryTree(const N* root, TreeModel& model) {
     static_assert(kIsBinaryNode<N>, "dsview: a binary tree node needs lchild/rchild or left/right");
     model.binary = true;
-    if (root == nullptr) return;
-    tree_detail::Walk walk(model);
-    walk.reach(root, 0, "");
-    // The model's nodes are the queue: breadth first, each node once.
-    for (std::size_t i = 0; i < model.nodes.size(); ++i) {
-        const N* node = static_cast<const N*>(model.nodes[i]);
-        const int at = static_cast<int>(i);
-        if constexpr (tree_detail::Has_lchild<N>::value) {
-            const int l = walk.reach(static_cast<const N*>(node->lchild), at, "left child");
-            model.first[i] = l;
-            const int r = walk.reach(static_cast<const N*>(node->rchild), at, "right child");
-            model.second[i] = r;
-        } else {
-            const int l = walk.reach(static_cast<const N*>(node->left), at, "left child");
-            model.first[i] = l;
-            const int r = walk.reach(static_cast<const N*>(node->right), at, "right child");
-            model.second[i] = r;
-        }
-    }
+    tree_detail::walkBreadthFirst(root, model, [](tree_detail::Walk& walk, const N* node, std::size_t i) {
+        if constexpr (tree_detail::Has_lchild<N>::value)
+            walk.links<N>(i, node->lchild, "left child", node->rchild, "right child");
+        else
+            walk.links<N>(i, node->left, "left child", node->right, "right child");
+    });
 }
 
 template <typename N>
@@ -140,28 +151,18 @@ void readGeneralTree(const N* root, TreeModel& model) {
         "dsview: a tree node needs firstchild/nextsibling (firstChild/nextSibling) or a container of "
         "child pointers named children");
     model.binary = false;
-    if (root == nullptr) return;
-    tree_detail::Walk walk(model);
-    walk.reach(root, 0, "");
-    for (std::size_t i = 0; i < model.nodes.size(); ++i) {
-        const N* node = static_cast<const N*>(model.nodes[i]);
-        const int at = static_cast<int>(i);
+    tree_detail::walkBreadthFirst(root, model, [&](tree_detail::Walk& walk, const N* node, std::size_t i) {
         if constexpr (kIsChildSiblingNode<N>) {
-            if constexpr (tree_detail::Has_firstchild<N>::value) {
-                const int c = walk.reach(static_cast<const N*>(node->firstchild), at, "first child");
-                model.first[i] = c;
-                const int s = walk.reach(static_cast<const N*>(node->nextsibling), at, "next sibling");
-                model.second[i] = s;
-            } else {
-                const int c = walk.reach(static_cast<const N*>(node->firstChild), at, "first child");
-                model.first[i] = c;
-                const int s = walk.reach(static_cast<const N*>(node->nextSibling), at, "next sibling");
-                model.second[i] = s;
-            }
+            if constexpr (tree_detail::Has_firstchild<N>::value)
+                walk.links<N>(i, node->firstchild, "first child", node->nextsibling, "next sibling");
+            else
+                walk.links<N>(i, node->firstChild, "first child", node->nextSibling, "next sibling");
         } else {
+            // The first child is the node's first link, each further one its
+            // elder sibling's second, as in a child-sibling tree.
             int last = TreeModel::kNone;
             for (const auto& childPtr : node->children) {
-                const int c = walk.reach(static_cast<const N*>(childPtr), at, "child");
+                const int c = walk.reach(static_cast<const N*>(childPtr), static_cast<int>(i), "child");
                 if (c == TreeModel::kNone) continue;
                 if (last == TreeModel::kNone)
                     model.first[i] = c;
@@ -170,7 +171,7 @@ void readGeneralTree(const N* root, TreeModel& model) {
                 last = c;
             }
         }
-    }
+    });
 }
 
 }  // namespace dsview

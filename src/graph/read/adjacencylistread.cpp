@@ -152,12 +152,13 @@ static void finishAdjacencyListArcs(GraphModel& m) {
         }
     }
     if (!oneSided.empty()) {
-        say(m, (oneSided.size() == 1 ? std::string("an edge of the undirected graph is") : std::to_string(oneSided.size()) + " edges of the undirected graph are") +
+        say(m, counted(oneSided, "an edge of the undirected graph is", "edges of the undirected graph are") +
                    " in the " + m.fields.chain + " of one end only: " + listed(oneSided) + "; drawn in red");
     }
     if (!otherWeight.empty()) {
-        say(m, (otherWeight.size() == 1 ? std::string("an edge has") : std::to_string(otherWeight.size()) + " edges have") +
-                   " another weight in the " + m.fields.chainShort + " of its other end: " + listed(otherWeight) + "; drawn in red with both weights");
+        say(m, counted(otherWeight, "an edge has", "edges have") + " another weight in the " +
+                   m.fields.chainShort + " of its other end: " + listed(otherWeight) +
+                   "; drawn in red with both weights");
     }
 }
 

@@ -20,6 +20,10 @@ void say(GraphModel& m, const std::string& text);
 // counted ("a, b, c and 5 more").
 std::string listed(const std::vector<std::string>& items, std::size_t cap = 6);
 
+// How many items there are, as the start of a line: one ("an edge is") for
+// a single item, else the number and many ("3 edges are").
+std::string counted(const std::vector<std::string>& items, const char* one, const char* many);
+
 // One line for each arc with an end outside the vertex range, which the
 // circle leaves out; the last thing every reader says.
 void sayMissingEnds(GraphModel& m);

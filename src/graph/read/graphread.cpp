@@ -25,6 +25,10 @@ std::string listed(const std::vector<std::string>& items, std::size_t cap) {
     return out;
 }
 
+std::string counted(const std::vector<std::string>& items, const char* one, const char* many) {
+    return items.size() == 1 ? std::string(one) : std::to_string(items.size()) + " " + many;
+}
+
 const char* vertexWord(int count) {
     return count == 1 ? "vertex" : "vertices";
 }

@@ -172,12 +172,12 @@ static void finishMatrixArcs(GraphModel& m) {
     }
     if (!oneSided.empty()) {
         say(m, "the matrix of an undirected graph is not symmetric: " +
-                   (oneSided.size() == 1 ? std::string("an edge is") : std::to_string(oneSided.size()) + " edges are") +
-                   " stored on one side only (" + listed(oneSided) + "); drawn in red");
+                   counted(oneSided, "an edge is", "edges are") + " stored on one side only (" +
+                   listed(oneSided) + "); drawn in red");
     }
     if (!otherWeight.empty()) {
-        say(m, (otherWeight.size() == 1 ? std::string("an edge has") : std::to_string(otherWeight.size()) + " edges have") +
-                   " another weight in its mirror cell: " + listed(otherWeight) + "; drawn in red with both weights");
+        say(m, counted(otherWeight, "an edge has", "edges have") + " another weight in its mirror cell: " +
+                   listed(otherWeight) + "; drawn in red with both weights");
     }
 }
 

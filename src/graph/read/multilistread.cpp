@@ -107,12 +107,12 @@ static void finishMultilistArcs(GraphModel& m) {
     }
 
     if (!misplaced.empty()) {
-        say(m, (misplaced.size() == 1 ? std::string("an edge box is") : std::to_string(misplaced.size()) + " edge boxes are") +
+        say(m, counted(misplaced, "an edge box is", "edge boxes are") +
                    " on the chain of a vertex they do not touch (" + listed(misplaced) +
                    "); drawn as their fields say, in red");
     }
     if (!oneSided.empty()) {
-        say(m, (oneSided.size() == 1 ? std::string("an edge is") : std::to_string(oneSided.size()) + " edges are") +
+        say(m, counted(oneSided, "an edge is", "edges are") +
                    " not on the edge chains of both ends: " + listed(oneSided) + "; drawn in red");
     }
 }

@@ -88,20 +88,17 @@ static void finishOrthogonalListArcs(GraphModel& m) {
         m.arcs.push_back(GraphModel::Arc{b.end[0], b.end[1], b.weight, b.wrong, p});
     }
 
-    auto count = [](const std::vector<std::string>& v, const char* one, const char* many) {
-        return v.size() == 1 ? std::string(one) : std::to_string(v.size()) + " " + many;
-    };
     if (!misplaced.empty()) {
-        say(m, count(misplaced, "an arc box is", "arc boxes are") + " on the wrong chain: " + listed(misplaced) +
-                   "; drawn as their fields say, in red");
+        say(m, counted(misplaced, "an arc box is", "arc boxes are") +
+                   " on the wrong chain: " + listed(misplaced) + "; drawn as their fields say, in red");
     }
     if (!leavingOnly.empty()) {
-        say(m, count(leavingOnly, "an arc is", "arcs are") +
+        say(m, counted(leavingOnly, "an arc is", "arcs are") +
                    " on a leaving chain (firstout, tlink) but on no entering chain (firstin, hlink): " +
                    listed(leavingOnly) + "; drawn in red");
     }
     if (!enteringOnly.empty()) {
-        say(m, count(enteringOnly, "an arc is", "arcs are") +
+        say(m, counted(enteringOnly, "an arc is", "arcs are") +
                    " on an entering chain (firstin, hlink) but on no leaving chain (firstout, tlink): " +
                    listed(enteringOnly) + "; drawn in red");
     }

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "dsview/draw/dsarrow.h"
 #include "dsview/draw/dsbar.h"
-#include "dsview/draw/dstext.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/view/dsconfig.h"
 
@@ -19,7 +17,7 @@ MatrixView::MatrixView(const GraphModel& model) : StorageView(model) {
     // Containers keep no vertex values beside the matrix: no vexs column.
     const bool vexs = !f.container;
     const int dataW = vexs ? FieldWidth(m.labels, DsConfig::nodeMinLen) : 0;
-    const int vexsLeft = ContentLeft() + IndexWidth(n);
+    const int vexsLeft = VertexColumnLeft();
     const int vexsRight = vexsLeft + dataW;
     const int rowsLeft = vexs ? vexsRight + 2 * arrowLength : vexsLeft;  // the row pointers of arcs
     const bool grid = m.arcsRead && !m.arcsNull;
@@ -34,7 +32,7 @@ MatrixView::MatrixView(const GraphModel& model) : StorageView(model) {
     const bool noRows = f.vectorRows && (m.rowCells.empty() || m.rowCells[0] < 0);
 
     std::string note = m.network() ? std::string("no arc: ") + kInfinityChar : "no arc: 0";
-    if (!m.arcsRead) note = std::string("(") + ArcCountName("arcnum") + " 0: the arcs are not read)";
+    if (!m.arcsRead) note = NotReadNote("arcnum", "arcs");
     if (f.vectorRows) note = "row: size|data  " + note;
     std::vector<HeaderField> header;
     std::vector<int> atLeast;
@@ -94,7 +92,7 @@ MatrixView::MatrixView(const GraphModel& model) : StorageView(model) {
         const std::string index = std::to_string(j);
         const int width = static_cast<int>(index.size()) * g_nTextWidth;
         srcList.addText(gridLeft + j * cellW + (cellW - width) / 2, top - g_nTextHei - 3, index.c_str(),
-                               DsConfig::lineClr);
+                        DsConfig::lineClr);
     }
     if (rowPointers) {
         for (int i = 0; i < n; ++i) {

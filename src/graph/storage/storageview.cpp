@@ -1,14 +1,11 @@
 #include "dsview/graph/storage/storageview.h"
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <utility>
 
-#include "dsview/draw/dsarrow.h"
 #include "dsview/draw/dsbar.h"
 #include "dsview/draw/dspolyarrow.h"
-#include "dsview/draw/dstext.h"
 #include "dsview/graph/graphmarks.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/structures.h"
@@ -177,42 +174,100 @@ int StorageView::FieldWidth(const std::vector<std::string>& texts, int minimum) 
     return width;
 }
 
-int StorageView::IndexWidth(int count) const {
-    return textWidthOf(std::to_string(std::max(count - 1, 0))) + 6;
+int StorageView::VertexColumnLeft() const {
+    return ContentLeft() + textWidthOf(std::to_string(std::max(m_Model.vertexCount() - 1, 0))) + 6;
 }
 
 void StorageView::AddIndex(int row, int x, int top) {
     const std::string text = std::to_string(row);
     srcList.addText(x - 4 - textWidthOf(text), top + (m_FieldHei - g_nTextHei) / 2, text.c_str(),
-                           DsConfig::lineClr);
+                    DsConfig::lineClr);
 }
 
-StorageView::Grid StorageView::PlaceInGrid(int rowEnd, int colEnd) const {
+std::string StorageView::NotReadNote(const char* countName, const char* what) const {
+    return std::string("(") + ArcCountName(countName) + " 0: the " + what + " are not read)";
+}
+
+StorageView::HeadColumn StorageView::PlaceHeadColumn(int pointers) const {
+    HeadColumn heads;
+    heads.left = VertexColumnLeft();
+    heads.dataW = FieldWidth(m_Model.labels, DsConfig::nodeMinLen);
+    heads.right = heads.left + heads.dataW + pointers * m_FieldHei;
+    return heads;
+}
+
+std::vector<Rect> StorageView::AddListHeader(const HeadColumn& heads, const char* arrayName,
+                                             const char* countName, const char* what, std::string note) {
+    const GraphModel& m = m_Model;
+    if (!m.arcsRead && !m.vertexArrayNull) note += "  " + NotReadNote(countName, what);
+    std::vector<HeaderField> header{ArrayField(arrayName, m.vertexArrayNull, m.fields.vertexArrayInline)};
+    for (const HeaderField& field : CountFields(countName))
+        header.push_back(field);
+    return AddHeader(heads.left + heads.dataW / 2, header, note);
+}
+
+std::vector<StorageView::Slot> StorageView::PlaceHeads(const HeadColumn& heads) {
+    std::vector<Slot> slots;
+    for (int i = 0; i < m_Model.vertexCount(); ++i) {
+        const int top = RowTop(i);
+        slots.push_back(Slot{Rect{heads.left, top, heads.right, top + m_FieldHei}, i, -1});
+        Occupy(slots.back());
+    }
+    return slots;
+}
+
+std::vector<StorageView::Slot> StorageView::PlaceBoxes(const HeadColumn& heads, int width,
+                                                       const std::vector<int>& rows,
+                                                       const std::vector<int>& cols) {
+    int columns = 0;
+    for (int c : cols)
+        columns = std::max(columns, c + 1);
+    m_ArrayRight = heads.right;
+    m_ColLefts.resize(static_cast<std::size_t>(columns));
+    for (int c = 0; c < columns; ++c)
+        m_ColLefts[static_cast<std::size_t>(c)] = heads.right + arrowLength + c * (width + arrowLength);
+    std::vector<Slot> slots;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const int left = m_ColLefts[static_cast<std::size_t>(cols[k])];
+        const int top = RowTop(rows[k]);
+        slots.push_back(Slot{Rect{left, top, left + width, top + m_FieldHei}, rows[k], cols[k]});
+        Occupy(slots.back());
+    }
+    return slots;
+}
+
+std::vector<StorageView::Slot> StorageView::PlaceInGrid(const HeadColumn& heads, int width) {
     const GraphModel& m = m_Model;
     const int n = m.vertexCount();
-    Grid grid;
+    std::vector<int> rows, cols;
     std::map<std::pair<int, int>, int> taken;  // (row, column key) -> boxes placed there
     std::vector<std::pair<int, int>> keys;     // (column key, its n-th box in the cell)
     for (const GraphModel::Box& b : m.boxes) {
-        const int row = m.hasVertex(b.end[rowEnd]) ? b.end[rowEnd] : n;
-        const int colKey = m.hasVertex(b.end[colEnd]) ? b.end[colEnd] : n;
-        grid.row.push_back(row);
+        const int row = m.hasVertex(b.end[0]) ? b.end[0] : n;
+        const int colKey = m.hasVertex(b.end[1]) ? b.end[1] : n;
+        rows.push_back(row);
         keys.emplace_back(colKey, taken[{row, colKey}]++);
     }
     std::vector<std::pair<int, int>> columns = keys;
     std::sort(columns.begin(), columns.end());
     columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
     for (const std::pair<int, int>& key : keys)
-        grid.col.push_back(
+        cols.push_back(
             static_cast<int>(std::lower_bound(columns.begin(), columns.end(), key) - columns.begin()));
-    grid.columns = static_cast<int>(columns.size());
-    return grid;
+    return PlaceBoxes(heads, width, rows, cols);
 }
 
-void StorageView::SetColumns(int arrayRight, std::vector<int> lefts, int width) {
-    m_ArrayRight = arrayRight;
-    m_ColLefts = std::move(lefts);
-    m_ColWidth = width;
+void StorageView::AddHead(int v, const Slot& slot, const HeadColumn& heads, bool withOut) {
+    const GraphModel& m = m_Model;
+    AddIndex(v, slot.box.left, slot.box.top);
+    auto box = std::make_unique<DsFieldBox>(slot.box.left, slot.box.top, m_FieldHei, DsConfig::lineClr);
+    box->AddValue(heads.dataW, m.labels[static_cast<std::size_t>(v)].c_str(), DsConfig::textClr);
+    // Without the arcs there are no heads; their fields stay blank.
+    const GraphModel::Head none{};
+    const GraphModel::Head& head = m.arcsRead ? m.heads[static_cast<std::size_t>(v)] : none;
+    AddLinkField(*box, head.first);
+    if (withOut) AddLinkField(*box, head.out);
+    AddBox(std::move(box), -1, v);
 }
 
 void StorageView::Occupy(const Slot& slot) {
@@ -354,6 +409,13 @@ void StorageView::AddPointer(Point f, const Slot& from, bool rightmost, const Sl
         srcList.addText(f.x + 3, from.box.top - g_nTextHei - 2, mark.c_str(), RED);
         srcList.addText(t.left, t.top - g_nTextHei - 2, mark.c_str(), RED);
     }
+}
+
+void StorageView::AddLink(const Slot& from, int x, bool rightmost, const GraphModel::Link& link,
+                          const std::vector<Slot>& slots) {
+    if (link.box < 0) return;
+    AddPointer(Point{x, from.box.top + m_FieldHei / 2}, from, rightmost,
+               slots[static_cast<std::size_t>(link.box)], link);
 }
 
 void StorageView::AddDownArrow(const Rect& cell, const Rect& box) {

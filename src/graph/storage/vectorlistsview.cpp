@@ -1,8 +1,5 @@
 #include "dsview/graph/storage/vectorlistsview.h"
 
-#include <algorithm>
-
-#include "dsview/draw/dsarrow.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/view/dsconfig.h"
 
@@ -18,7 +15,7 @@ VectorListsView::VectorListsView(const GraphModel& model) : StorageView(model) {
     for (int cells : m.rowCells)
         sizes.push_back(std::to_string(cells));
     const int sizeW = FieldWidth(sizes, h);
-    const int rowsLeft = ContentLeft() + IndexWidth(n);
+    const int rowsLeft = VertexColumnLeft();
     const int rowsRight = rowsLeft + sizeW + h;
 
     const std::vector<HeaderField> header{

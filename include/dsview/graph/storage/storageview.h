@@ -1,4 +1,4 @@
-// What the four storage views share: the graph record's own fields across
+// What the storage views share: the graph record's own fields across
 // the top, boxes placed in rows and columns, and pointer arrows that run in
 // the gaps between them and end on the box they point to. A pointer that
 // leads somewhere wrong is red; where a chain links back into itself it
@@ -62,11 +62,15 @@ protected:
     // The header's fields that every form has: vexnum, the arc count, kind
     // (those of them the record has).
     std::vector<HeaderField> CountFields(const char* arcCount) const;
-    // The field of the vertex array (or the matrix's rows) named name: a
-    // pointer, a null one, or a fixed array of inlineExtent elements.
+    // The field of the vertex array named name: a pointer, a null one, or a
+    // fixed array of inlineExtent elements.
     static HeaderField ArrayField(const std::string& name, bool null, int inlineExtent);
     // The record's name for its arc count (the form's own is formName).
     const char* ArcCountName(const char* formName) const;
+
+    // Whether the boxes of a list form have a weight field: a network's,
+    // where its record's boxes have one.
+    bool HasWeightField() const { return m_Model.network() && m_Model.fields.weight != nullptr; }
 
     // Where the picture starts on the left: the left margin, and the room
     // for pointer marks onto the vertices when there are any.
@@ -79,47 +83,73 @@ protected:
     int RowTop(int row) const { return m_RowsTop + row * (m_FieldHei + rowInterval); }
     // Widest of the texts (plus 3 pixels each side), and at least minimum.
     static int FieldWidth(const std::vector<std::string>& texts, int minimum);
-    // The digits of the largest index, as wide as the index column must be.
-    int IndexWidth(int count) const;
+    // Where the column of the vertices (or rows) starts: right of their
+    // indices, which are as wide as the largest one.
+    int VertexColumnLeft() const;
     // The index of a row, right-aligned before x.
     void AddIndex(int row, int x, int top);
+    // What the header says when the arcs (or edges: what) were not read
+    // because the count named after countName is 0.
+    std::string NotReadNote(const char* countName, const char* what) const;
 
-    // The boxes of an orthogonal list or a multilist in a grid: the row by
-    // end[rowEnd], the column by end[colEnd], an index outside the vertex
-    // range in an extra last row or column, and two boxes of one cell side
-    // by side in columns of their own.
-    struct Grid {
-        std::vector<int> row;  // by box
-        std::vector<int> col;
-        int columns = 0;
+    // ---- the list forms: a column of vertex heads, boxes in rows beside it
+
+    // The column of vertex heads: the vertex's value, dataW wide, and the
+    // head's pointer fields up to right.
+    struct HeadColumn {
+        int left;
+        int dataW;
+        int right;
     };
-    Grid PlaceInGrid(int rowEnd, int colEnd) const;
-
-    // Columns of the grid, left to right, for the arrows' room between them;
-    // the vertex array (column -1) ends at arrayRight.
-    void SetColumns(int arrayRight, std::vector<int> lefts, int width);
-    // Marks a slot as taken, before any pointer is added.
-    void Occupy(const Slot& slot);
+    // The column for heads of `pointers` pointer fields.
+    HeadColumn PlaceHeadColumn(int pointers) const;
+    // The header of a list form: the vertex array named arrayName and the
+    // counts over the head column, and the note, which says so when the arcs
+    // (what) were not read. Returns each field's cell.
+    std::vector<Rect> AddListHeader(const HeadColumn& heads, const char* arrayName, const char* countName,
+                                    const char* what, std::string note);
+    // The slots of the heads, a row a vertex, taken.
+    std::vector<Slot> PlaceHeads(const HeadColumn& heads);
+    // The slots of the boxes in columns `width` wide, arrowLength apart,
+    // right of the head column: box k in row rows[k] and column cols[k]. The
+    // slots are taken and the columns kept for the arrows between them.
+    std::vector<Slot> PlaceBoxes(const HeadColumn& heads, int width, const std::vector<int>& rows,
+                                 const std::vector<int>& cols);
+    // The boxes of an orthogonal list or a multilist in a grid: the row by
+    // end[0], the column by end[1], an index outside the vertex range in an
+    // extra last row or column, and two boxes of one cell side by side in
+    // columns of their own.
+    std::vector<Slot> PlaceInGrid(const HeadColumn& heads, int width);
+    // Vertex v's head in its slot: its index, its value, and its first link
+    // (with firstout, when withOut) as pointer fields.
+    void AddHead(int v, const Slot& slot, const HeadColumn& heads, bool withOut);
 
     // A pointer field of width FieldHei(): blank where the arcs were not
     // read, the null mark, or a pointer.
     void AddLinkField(DsFieldBox& box, const GraphModel::Link& link) const;
 
-    // A box and its number among the model's boxes (-1 for a vertex head of
-    // vertex head), kept for VertexBox and StorageBox.
+    // Adds a box over its highlight, kept for VertexBox and StorageBox:
+    // storageBox is its number among the model's boxes, vertex the vertex it
+    // shows (-1 for neither); a vertex gets its pointer marks.
     DsFieldBox* AddBox(std::unique_ptr<DsFieldBox> box, int storageBox, int vertex);
 
-    // The arrow of a pointer field at `field` of the box at `from` to the box
-    // at `to`; rightmost says the field is the box's last. Red when the link
-    // is wrong, with the loop mark where it links back.
-    void AddPointer(Point field, const Slot& from, bool rightmost, const Slot& to, const GraphModel::Link& link);
+    // The arrow of the pointer field centred at x in the box at `from` to
+    // the box of slots that link leads to, none for a null link; rightmost
+    // says the field is the box's last. Red when the link is wrong, with the
+    // loop mark where it links back.
+    void AddLink(const Slot& from, int x, bool rightmost, const GraphModel::Link& link,
+                 const std::vector<Slot>& slots);
     // A straight arrow down from the header's pointer cell to a box.
     void AddDownArrow(const Rect& cell, const Rect& box);
 
     const GraphModel& m_Model;
 
 private:
-    int lane(std::vector<int>& uses, int index, int room);
+    // Marks a slot as taken, before any pointer is added.
+    void Occupy(const Slot& slot);
+    void AddPointer(Point field, const Slot& from, bool rightmost, const Slot& to,
+                    const GraphModel::Link& link);
+    static int lane(std::vector<int>& uses, int index, int room);
     bool rowFreeBetween(int row, int colA, int colB) const;
     bool colFreeBetween(int col, int rowA, int rowB) const;
     int colGapLeft(int col) const;
@@ -134,7 +164,6 @@ private:
     int m_RowsTop;
     int m_ArrayRight = 0;
     std::vector<int> m_ColLefts;
-    int m_ColWidth = 0;
     std::vector<std::vector<int>> m_RowCols;  // occupied columns of each row, sorted when the first pointer comes
     std::vector<std::vector<int>> m_ColRows;  // occupied rows of each column
     bool m_Sorted = false;
