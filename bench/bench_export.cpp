@@ -24,8 +24,8 @@
 #include "dsview/list/slink.h"
 #include "dsview/platform/platform.h"
 #include "dsview/tree/dsbitree.h"
-#include "platform/bandedpng.h"
-#include "platform/png_io.h"
+#include "platform/output/bandedpng.h"
+#include "platform/output/png_io.h"
 #include "view_bench.h"
 
 using namespace dsview;

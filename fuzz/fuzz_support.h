@@ -18,7 +18,7 @@
 #include "dsview/show.h"
 #include "dsview/view/dsconfig.h"
 #include "dsview/view/winview.h"
-#include "platform/key.h"
+#include "platform/input/key.h"
 #include "platform/platform_state.h"
 
 namespace dsview {

@@ -1,7 +1,7 @@
 // The headless key script parser over arbitrary text: it either refuses the
 // script with a reason and leaves the runs alone, or gives runs of keys that
 // a script naming each key with its count gives again.
-#include "platform/key_script.h"
+#include "platform/input/key_script.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dsview/platform/platform.h"
-#include "platform/key.h"
+#include "platform/input/key.h"
 
 namespace dsview {
 namespace platform {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/film.h"
+#include "platform/output/film.h"
 
 namespace dsview {
 namespace platform {

@@ -12,12 +12,12 @@
 #include "dsview/platform/guard.h"
 #include "dsview/printable.h"
 #include "platform/backends/headless/headless_backend.h"
-#include "platform/film.h"
-#include "platform/key_script.h"
+#include "platform/output/film.h"
+#include "platform/input/key_script.h"
 #include "platform/message.h"
-#include "platform/outputdir.h"
+#include "platform/output/outputdir.h"
 #include "platform/platform_state.h"
-#include "platform/png_io.h"
+#include "platform/output/png_io.h"
 #ifdef DSVIEW_HAVE_SDL
 #include "platform/backends/sdl/sdl_backend.h"
 #endif

@@ -6,7 +6,7 @@
 
 #include "dsview/platform/platform.h"
 #include "platform/backend.h"
-#include "platform/key.h"
+#include "platform/input/key.h"
 
 namespace dsview {
 namespace platform {

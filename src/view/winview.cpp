@@ -13,7 +13,7 @@
 #include "dsview/platform/viewexport.h"
 #include "dsview/view/callstate.h"
 #include "dsview/view/helppanel.h"
-#include "platform/film.h"
+#include "platform/output/film.h"
 #include "platform/message.h"
 
 namespace dsview {

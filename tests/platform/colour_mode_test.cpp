@@ -6,7 +6,7 @@
 #include <string>
 
 #include "dsview/platform/graphics.h"
-#include "platform/png_io.h"
+#include "platform/output/png_io.h"
 #include "platform/screen_reference.h"
 #include "support/test_support.h"
 

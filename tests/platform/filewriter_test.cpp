@@ -1,6 +1,6 @@
 // The one writer of files: data in pieces under a temporary name, placed
 // whole or not at all, whatever stands at the final name.
-#include "platform/filewriter.h"
+#include "platform/output/filewriter.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The page of a film: its pictures in base64, its texts safe inside the
 // page's data (nothing a caption or a message holds can end the data or
 // the page early, and bytes that are not UTF-8 become U+FFFD).
-#include "platform/film_page.h"
+#include "platform/output/film_page.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 
 #include "dsview/dsview.h"
 #include "dsview/platform/platform.h"
-#include "platform/png_io.h"
+#include "platform/output/png_io.h"
 #include "support/picture.h"
 #include "support/test_support.h"
 

@@ -1,6 +1,6 @@
 // A drag of the mouse as keys: only while the button is held, whole picture
 // pixels at a time, fractions of a zoomed window adding up.
-#include "platform/mousedrag.h"
+#include "platform/input/mousedrag.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // F12's screen files: numbered, never written over, the screen as shown.
-#include "platform/screencapture.h"
+#include "platform/output/screencapture.h"
 
 #include <gtest/gtest.h>
 #include <limits.h>

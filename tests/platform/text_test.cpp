@@ -7,7 +7,7 @@
 
 #include "dsview/common.h"
 #include "dsview/platform/graphics.h"
-#include "platform/font.h"
+#include "platform/raster/font.h"
 #include "platform/screen_reference.h"
 #include "support/test_support.h"
 

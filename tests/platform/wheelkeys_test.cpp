@@ -1,5 +1,5 @@
 // Mouse wheel turns as cursor keys, one a notch.
-#include "platform/wheelkeys.h"
+#include "platform/input/wheelkeys.h"
 
 #include <gtest/gtest.h>
 

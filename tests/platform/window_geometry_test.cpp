@@ -1,6 +1,6 @@
 // Where the picture goes in a resized window, and how large the window
 // starts.
-#include "platform/window_geometry.h"
+#include "platform/backends/window_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include "dsview/platform/platform.h"
 #include "dsview/platform/recorder.h"
-#include "platform/key.h"
-#include "platform/png_io.h"
+#include "platform/input/key.h"
+#include "platform/output/png_io.h"
 
 namespace dsview {
 namespace testsupport {

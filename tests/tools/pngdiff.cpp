@@ -2,7 +2,7 @@
 // 1 (with the first difference) when they do not, 2 when one cannot be read.
 #include <cstdio>
 
-#include "platform/png_io.h"
+#include "platform/output/png_io.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "dsview/platform/platform.h"
-#include "platform/png_io.h"
+#include "platform/output/png_io.h"
 
 namespace {
 

@@ -43,8 +43,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/png_io.h"
-#include "platform/window_geometry.h"
+#include "platform/output/png_io.h"
+#include "platform/backends/window_geometry.h"
 #include "support/test_support.h"
 
 using dsview::platform::RgbImage;

@@ -22,7 +22,7 @@
 #include "dsview/platform/canvas.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/tree/dsbitree.h"
-#include "platform/bandedpng.h"
+#include "platform/output/bandedpng.h"
 #include "support/test_support.h"
 #include "view/test_view.h"
 

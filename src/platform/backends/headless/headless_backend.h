@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/backend.h"
-#include "platform/key_script.h"
+#include "platform/input/key_script.h"
 
 namespace dsview {
 namespace platform {

@@ -10,10 +10,10 @@
 #include "platform/backends/sdl/sdl_library.h"
 #include "platform/backends/sdl/x11_guard.h"
 #include "platform/message.h"
-#include "platform/mousedrag.h"
-#include "platform/screencapture.h"
-#include "platform/wheelkeys.h"
-#include "platform/window_geometry.h"
+#include "platform/input/mousedrag.h"
+#include "platform/output/screencapture.h"
+#include "platform/input/wheelkeys.h"
+#include "platform/backends/window_geometry.h"
 
 namespace dsview {
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/png_io.h"
+#include "platform/output/png_io.h"
 
 #include <png.h>
 #include <zlib.h>

@@ -6,12 +6,12 @@
 
 #include "dsview/platform/platform.h"
 #include "dsview/printable.h"
-#include "platform/bandedpng.h"
-#include "platform/filewriter.h"
+#include "platform/output/bandedpng.h"
+#include "platform/output/filewriter.h"
 #include "platform/message.h"
-#include "platform/outputdir.h"
+#include "platform/output/outputdir.h"
 #include "platform/platform_state.h"
-#include "platform/png_io.h"
+#include "platform/output/png_io.h"
 
 namespace dsview {
 namespace platform {

@@ -5,7 +5,7 @@
 
 #include <deque>
 
-#include "platform/key.h"
+#include "platform/input/key.h"
 
 namespace dsview {
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/dirlock.h"
+#include "platform/output/dirlock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,11 +1,11 @@
-#include "platform/outputdir.h"
+#include "platform/output/outputdir.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "dsview/printable.h"
-#include "platform/dirlock.h"
+#include "platform/output/dirlock.h"
 #include "platform/message.h"
 #include "platform/platform_state.h"
 

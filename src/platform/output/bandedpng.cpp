@@ -1,4 +1,4 @@
-#include "platform/bandedpng.h"
+#include "platform/output/bandedpng.h"
 
 #include <algorithm>
 #include <cstdint>

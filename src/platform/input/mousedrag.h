@@ -3,7 +3,7 @@
 // one key read (SCAN_DRAG) that carries the distance.
 #pragma once
 
-#include "platform/key.h"
+#include "platform/input/key.h"
 
 namespace dsview {
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/filewriter.h"
+#include "platform/output/filewriter.h"
 
 #include <fcntl.h>
 #include <unistd.h>

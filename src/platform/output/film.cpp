@@ -1,15 +1,15 @@
-#include "platform/film.h"
+#include "platform/output/film.h"
 
 #include <cstdint>
 #include <cstring>
 #include <utility>
 
 #include "dsview/printable.h"
-#include "platform/filewriter.h"
-#include "platform/bandedpng.h"
-#include "platform/film_page.h"
+#include "platform/output/filewriter.h"
+#include "platform/output/bandedpng.h"
+#include "platform/output/film_page.h"
 #include "platform/message.h"
-#include "platform/png_io.h"
+#include "platform/output/png_io.h"
 
 namespace dsview {
 namespace platform {

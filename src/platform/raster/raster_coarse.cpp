@@ -1,10 +1,10 @@
-#include "platform/raster_coarse.h"
+#include "platform/raster/raster_coarse.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "platform/font.h"
+#include "platform/raster/font.h"
 
 namespace dsview {
 namespace platform {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/key.h"
+#include "platform/input/key.h"
 
 namespace dsview {
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/wheelkeys.h"
+#include "platform/input/wheelkeys.h"
 
 #include <cmath>
 

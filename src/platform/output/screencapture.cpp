@@ -1,4 +1,4 @@
-#include "platform/screencapture.h"
+#include "platform/output/screencapture.h"
 
 #include <unistd.h>
 
@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/filewriter.h"
-#include "platform/png_io.h"
+#include "platform/output/filewriter.h"
+#include "platform/output/png_io.h"
 
 namespace dsview {
 namespace platform {

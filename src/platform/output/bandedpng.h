@@ -10,7 +10,7 @@
 #include <string>
 
 #include "dsview/platform/viewexport.h"
-#include "platform/png_io.h"
+#include "platform/output/png_io.h"
 
 namespace dsview {
 namespace platform {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "dsview/platform/platform.h"
-#include "platform/filewriter.h"
+#include "platform/output/filewriter.h"
 
 namespace dsview {
 namespace platform {

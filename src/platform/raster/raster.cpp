@@ -1,11 +1,11 @@
-#include "platform/raster.h"
+#include "platform/raster/raster.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "platform/font.h"
-#include "platform/raster_coarse.h"
+#include "platform/raster/font.h"
+#include "platform/raster/raster_coarse.h"
 
 namespace dsview {
 namespace platform {

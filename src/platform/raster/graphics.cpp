@@ -7,7 +7,7 @@
 
 #include "dsview/platform/recorder.h"
 #include "platform/platform_state.h"
-#include "platform/raster.h"
+#include "platform/raster/raster.h"
 
 namespace dsview {
 

@@ -1,4 +1,4 @@
-#include "platform/mousedrag.h"
+#include "platform/input/mousedrag.h"
 
 #include <cmath>
 

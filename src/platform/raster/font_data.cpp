@@ -2,7 +2,7 @@
 // appears on screen. Ink stays within columns 0-6 so neighbouring
 // characters never touch; capitals and digits sit on rows 0-6, lower case
 // starts at row 2, and only descenders and the underscore reach row 7.
-#include "platform/font_data.h"
+#include "platform/raster/font_data.h"
 
 namespace dsview {
 namespace platform {

@@ -1,6 +1,6 @@
-#include "platform/font.h"
+#include "platform/raster/font.h"
 
-#include "platform/font_data.h"
+#include "platform/raster/font_data.h"
 
 namespace dsview {
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/film_page.h"
+#include "platform/output/film_page.h"
 
 #include <cstdio>
 
