@@ -23,6 +23,7 @@
 
 #include "dsview/list/listreader.h"
 #include "dsview/tree/treereader.h"
+#include "dsview/view/colourroles.h"
 
 namespace dsview {
 
@@ -34,16 +35,17 @@ void caption(std::string text);
 // under the caption, a pointer to no node shown as
 // "name -> (not in this structure)". The same name set again moves it.
 void point(const char* name, const void* node);
-// That node's box filled with the colour (0 to 15) behind its text.
-void highlight(const void* node, int colour = 12);
+// That node's box filled with the colour (0 to 15) behind its text, which
+// takes a colour that reads on it.
+void highlight(const void* node, int colour = colour::kHighlightFill);
 // For graphs, by vertex index, in the circle and in the storage view: a
 // labelled arrow onto vertex v, vertex v filled with the colour, the arc
 // from -> to drawn in the colour (an undirected edge in either order).
 // An index out of range or an arc the graph lacks is said once on
 // standard error.
 void pointVertex(const char* name, int v);
-void highlightVertex(int v, int colour = 12);
-void highlightArc(int from, int to, int colour = 12);
+void highlightVertex(int v, int colour = colour::kHighlightFill);
+void highlightArc(int from, int to, int colour = colour::kHighlightLine);
 // Drops every mark set so far; a display call that shows nothing (a null
 // list) drops them too.
 void clearMarks();

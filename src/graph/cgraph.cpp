@@ -17,6 +17,7 @@
 #include "dsview/graph/graphmarks.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/view/callstate.h"
+#include "dsview/view/colourroles.h"
 #include "dsview/view/dsconfig.h"
 #include "platform/message.h"
 
@@ -226,10 +227,11 @@ void CGraph::AddSrcList() {
         const int top = box->GetMaxY() - box->GetHei();
         // A highlighted vertex is filled with its colour instead of the background.
         const int fill = m_Marks.empty() ? -1 : m_Marks.vertexColour(k);
-        if (fill >= 0)
+        if (fill >= 0) {
             srcList.add(
                 new DsBar(box->GetStartX() + 1, top + 1, box->GetRight() - 1, box->GetMaxY() - 1, fill));
-        else
+            box->SetTextClr(colour::textOnFill(fill));
+        } else
             srcList.addPatch(box->GetStartX() + 1, top + 1, box->GetRight() - 1, box->GetMaxY() - 1);
         m_VertexBoxes[static_cast<std::size_t>(k)] = box.get();
         srcList.add(std::move(box));

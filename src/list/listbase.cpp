@@ -36,8 +36,8 @@ void ListBase::PrepareMarks(const ListModel& list) {
     m_Top = PictureTop() + m_MarkBand;
 }
 
-void ListBase::AddHighlight(std::size_t i, const Rect& field) {
-    if (!m_Marks.empty()) AddHighlightOf(m_Marks.find(i), field);
+int ListBase::AddHighlight(std::size_t i, const Rect& field) {
+    return m_Marks.empty() ? DsConfig::textClr : AddHighlightOf(m_Marks.find(i), field);
 }
 
 void ListBase::AddPointers(std::size_t i, const Rect& field, int clearLeft) {

@@ -235,8 +235,10 @@ void DsBiTree::addSrcList(DsBTNode* pBTNode) {
             const NodeMarks::Entry* mark =
                 m_Marks.empty() ? nullptr : m_Marks.find(static_cast<std::size_t>(node->getCurrent()));
             const Rect box = node->getNRect()->GetRect().GetBounds();
-            AddHighlightOf(mark, box);
-            srcList.add(*node->takeNRect());
+            const int text = AddHighlightOf(mark, box);
+            std::unique_ptr<DsNodeRect> rect = node->takeNRect();
+            rect->SetTextClr(text);
+            srcList.add(*rect);
             if (mark != nullptr && !mark->names.empty()) {
                 // Away from the parent: a left child's marks from its left.
                 const MarkSide side = node->getParent() == nullptr ? MarkSide::Above

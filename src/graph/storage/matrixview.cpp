@@ -5,6 +5,7 @@
 
 #include "dsview/draw/dsbar.h"
 #include "dsview/platform/graphics.h"
+#include "dsview/view/colourroles.h"
 #include "dsview/view/dsconfig.h"
 
 namespace dsview {
@@ -132,14 +133,17 @@ MatrixView::MatrixView(const GraphModel& model) : StorageView(model) {
     // A highlighted arc fills its cell (an undirected edge both of its cells).
     const VertexMarks& marks = GetMarks();
     if (!marks.empty()) {
+        std::vector<std::pair<std::size_t, int>> filled;
         for (const GraphModel::Cell& c : m.arcCells) {
             const int row = static_cast<int>(c.index / static_cast<std::size_t>(n));
             const int col = static_cast<int>(c.index % static_cast<std::size_t>(n));
-            const int colour = marks.arcColour(row, col);
-            if (colour < 0) continue;
+            const int fill = marks.arcColour(row, col);
+            if (fill < 0) continue;
             const Rect r = m_Cells->CellRect(row, col);
-            srcList.add(new DsBar(r.left, r.top, r.right, r.bottom, colour));
+            srcList.add(new DsBar(r.left, r.top, r.right, r.bottom, fill));
+            filled.emplace_back(c.index, colour::textOnFill(fill));
         }
+        cellsOf->SetFilled(std::move(filled));
     }
     srcList.add(std::move(cellsOf));
 }
