@@ -24,14 +24,4 @@ void showGraph(const ALGraph& G);
 void showGraph(const OLGraph& G);
 void showGraph(const AMLGraph& G);
 
-namespace dsview {
-
-// The value that means "no arc" in a cell of an adjacency matrix, for the
-// display calls that follow. Until it is set, 0 and INT_MAX (the textbooks'
-// infinity) both mean no arc; once set, only this value does, and 0 is a
-// weight like any other.
-void setNoArc(int value);
-
-}  // namespace dsview
-
 #endif

@@ -213,7 +213,10 @@ TEST_F(LoopingGraphView, DrawsTheArcsFoundAndReportsOncePerDisplayCall) {
     const auto start = std::chrono::steady_clock::now();
     showGraph(l.g);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), kAlLoop0);
+    // The display call names the vertex by its value too.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "dsview: the arc chain of vertex 100 (0) (firstarc, nextarc) loops: node 3 of the chain links back to "
+              "node 2; its walk stops after node 3\n");
     EXPECT_EQ(platform::snapshotCount(), 5);
     EXPECT_LT(seconds, testsupport::timeBudget(5.0));
 }

@@ -70,6 +70,10 @@ enum class Form { Matrix, List, Orthogonal, Multi };
 dsview::GraphModel ourGraphModel(Form form, int kind, int n, const std::vector<ArcSpec>& arcs);
 Shown ourGraph(Form form, int kind, int n, const std::vector<ArcSpec>& arcs, const std::string& keys = "",
                int snapshot = 1);
+// The same graph read from our record but drawn as a learner's graph is
+// (GraphModel::ownRecord false: the circle fitted, each arc's own ends):
+// what a learner's record of the same graph must show.
+Shown ourGraphAsLearners(Form form, int kind, int n, const std::vector<ArcSpec>& arcs);
 
 // The arcs of a model as "from-to:weight" ("!" after a red one), in order.
 std::vector<std::string> arcTexts(const dsview::GraphModel& m);

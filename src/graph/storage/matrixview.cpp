@@ -33,6 +33,12 @@ MatrixView::MatrixView(const GraphModel& model) : StorageView(model) {
     const bool noRows = f.vectorRows && (m.rowCells.empty() || m.rowCells[0] < 0);
 
     std::string note = m.network() ? std::string("no arc: ") + kInfinityChar : "no arc: 0";
+    // The matrix's own infinity, as the cells showed it (a course's MaxInt).
+    if (m.foundNoArc != 0) {
+        char value[24];
+        formatCellValue(m.foundNoArc, value);
+        note += std::string(" (and ") + value + ")";
+    }
     if (!m.arcsRead) note = NotReadNote("arcnum", "arcs");
     std::vector<Template> templates;
     if (f.vectorRows) templates.push_back(Template{"row", {{"size", DsConfig::lineClr}, {"data", DsConfig::lineClr}}});
