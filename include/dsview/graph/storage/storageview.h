@@ -11,8 +11,9 @@
 
 #include "dsview/common.h"
 #include "dsview/graph/graphmodel.h"
-#include "dsview/graph/storage/dsfieldbox.h"
+#include "dsview/draw/dsfieldbox.h"
 #include "dsview/view/marks.h"
+#include "dsview/view/recordheader.h"
 #include "dsview/view/winview.h"
 
 namespace dsview {
@@ -45,15 +46,8 @@ protected:
         int col;
     };
 
-    // One field of the record's own line across the top. A fixed array of
-    // the record has no cell: its caption ("vertices[20]") stands over it.
-    struct HeaderField {
-        std::string caption;
-        DsFieldBox::Field kind;
-        std::string text;
-        bool wrong;
-        bool inlineArray = false;
-    };
+    // One field of the record's own line across the top.
+    using HeaderField = RecordField;
     // The record's fields, the first cell centred on firstCenterX, and a
     // note after them; the rows start below. A field k is centred no further
     // left than atLeast[k], where given. Returns each field's cell.
