@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "dsview/platform/graphics.h"
+#include "dsview/view/colourroles.h"
 #include "dsview/view/dsconfig.h"
 #include "dsview/view/recordheader.h"
 
@@ -130,9 +131,11 @@ std::string ArrayView::EdgeText(const ArrayModel::Pointer& p) {
 }
 
 void ArrayView::AddEdgePointer(const ArrayModel::Pointer& p, Point tail, Point tip, Point textAt) {
-    srcList.addArrow(tail.x, tail.y, tip.x, tip.y, RED);
+    // Red when it is wrong; an empty stack's top of -1 is no slip.
+    const int clr = p.wrong ? colour::kFault : DsConfig::lineClr;
+    srcList.addArrow(tail.x, tail.y, tip.x, tip.y, clr);
     const std::string text = EdgeText(p);
-    srcList.addText(textAt.x, textAt.y, text.c_str(), RED);
+    srcList.addText(textAt.x, textAt.y, text.c_str(), clr);
 }
 
 }  // namespace dsview

@@ -5,15 +5,13 @@
 
 #include "dsview/common.h"
 #include "dsview/platform/graphics.h"
+#include "dsview/view/colourroles.h"
 #include "platform/platform_state.h"
 
 namespace dsview {
 
 namespace {
 
-// The unused cells' fill, and the text of deleted ones.
-constexpr int kUnusedClr = LIGHTGRAY;
-constexpr int kDeletedClr = DARKGRAY;
 
 int digits(std::size_t i) {
     int n = 1;
@@ -134,9 +132,9 @@ void DsCells::VisibleCells(const Rect& view, std::size_t& first, std::size_t& la
     }
 }
 
-void DsCells::FieldText(std::size_t i, int column, char* text, int& colour) const {
+void DsCells::FieldText(std::size_t i, int column, char* text, int& clr) const {
     text[0] = '\0';
-    colour = m_TextClr;
+    clr = m_TextClr;
     if (column < 0 || static_cast<std::size_t>(column) >= m_Model.columns.size()) return;
     const LabelStore& labels = m_Model.columns[static_cast<std::size_t>(column)].labels;
     if (i >= labels.size()) return;
@@ -145,9 +143,9 @@ void DsCells::FieldText(std::size_t i, int column, char* text, int& colour) cons
     std::strncpy(text, labels[i], 63);
     text[63] = '\0';
     if (m_Model.isWrong(i, column))
-        colour = RED;
+        clr = colour::kFault;
     else if (state == ArrayModel::State::Deleted)
-        colour = kDeletedClr;
+        clr = colour::kQuiet;
 }
 
 void DsCells::DrawCell(std::size_t i, int dispX, int dispY) const {
@@ -157,7 +155,7 @@ void DsCells::DrawCell(std::size_t i, int dispX, int dispY) const {
     const int right = r.right - dispX;
     const int bottom = r.bottom - dispY;
     const ArrayModel::State state = i < m_Model.states.size() ? m_Model.states[i] : ArrayModel::State::Used;
-    int fill = state == ArrayModel::State::Unused ? kUnusedClr : -1;
+    int fill = state == ArrayModel::State::Unused ? colour::kUnusedFill : -1;
     if (m_Marks != nullptr)
         if (const IndexMarks::Entry* e = m_Marks->find(i))
             if (e->colour >= 0) fill = e->colour;
@@ -172,19 +170,21 @@ void DsCells::DrawCell(std::size_t i, int dispX, int dispY) const {
         x += w;
     }
     if (state == ArrayModel::State::Deleted) {
-        setcolor(kDeletedClr);
+        setcolor(colour::kQuiet);
         line(left, bottom, right, top);
     }
     char text[64];
+    // Text on a highlight in a colour that reads on it; red stays red.
+    const int onFill = fill >= 0 && state != ArrayModel::State::Unused ? colour::textOnFill(fill) : -1;
     const int textTop = top + (m_Layout.height - g_nTextHei) / 2 + 1;
     x = left;
     for (std::size_t c = 0; c < m_Layout.widths.size(); ++c) {
         const int w = m_Layout.widths[c];
-        int colour;
-        FieldText(i, static_cast<int>(c), text, colour);
+        int clr;
+        FieldText(i, static_cast<int>(c), text, clr);
         if (text[0] != '\0') {
             const int width = textwidth(text);
-            setcolor(colour);
+            setcolor(onFill >= 0 && clr == m_TextClr ? onFill : clr);
             outtextxy(x + (w - width) / 2, textTop, text);
         }
         x += w;

@@ -55,8 +55,8 @@ protected:
     // The record's pointers by cell, in the order of the model (the ones
     // inside the cells), and those outside them.
     std::map<std::size_t, std::vector<std::string>> PointersByCell(std::vector<const ArrayModel::Pointer*>& outside) const;
-    // An edge's red arrow from tail to tip with "name = index" after
-    // textAt (left-aligned).
+    // An edge's arrow from tail to tip with "name = index" at textAt
+    // (left-aligned): red when the pointer is wrong.
     void AddEdgePointer(const ArrayModel::Pointer& p, Point tail, Point tip, Point textAt);
     static std::string EdgeText(const ArrayModel::Pointer& p);
     // The most record pointers on one cell.

@@ -50,7 +50,7 @@ public:
     // view of the picture (none: first > last).
     void VisibleCells(const Rect& view, std::size_t& first, std::size_t& last) const;
     // The text cell i's field c shows and its colour; text holds 64 bytes.
-    void FieldText(std::size_t i, int column, char* text, int& colour) const;
+    void FieldText(std::size_t i, int column, char* text, int& clr) const;
 
 private:
     void DrawCell(std::size_t i, int dispX, int dispY) const;
