@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dsview/array/arraymodel.h"
 #include "dsview/graph/graphmodel.h"
 #include "dsview/platform/recorder.h"
 #include "support/test_support.h"
@@ -74,6 +75,10 @@ Shown ourGraph(Form form, int kind, int n, const std::vector<ArcSpec>& arcs, con
 // (GraphModel::ownRecord false: the circle fitted, each arc's own ends):
 // what a learner's record of the same graph must show.
 Shown ourGraphAsLearners(Form form, int kind, int n, const std::vector<ArcSpec>& arcs);
+
+// A structure kept in an array, drawn from a model built by hand (the
+// reference the learner's declarations are compared with).
+Shown ourModel(const dsview::ArrayModel& model, const std::string& keys = "", int snapshot = 1);
 
 // The arcs of a model as "from-to:weight" ("!" after a red one), in order.
 std::vector<std::string> arcTexts(const dsview::GraphModel& m);

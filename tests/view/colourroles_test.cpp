@@ -48,6 +48,7 @@ TEST(ColourRoles, EveryDefaultPairReads) {
         {"a storage view's weight", colour::kWeight, bk},
         {"text on a highlighted node", colour::textOnFill(colour::kHighlightFill), colour::kHighlightFill},
         {"text on a highlighted arc's box", colour::textOnFill(colour::kHighlightLine), colour::kHighlightLine},
+        {"text in an array's unused cell", colour::textOnFill(colour::kUnusedFill), colour::kUnusedFill},
     };
     for (const Pair& p : pairs)
         EXPECT_GE(colour::contrast(p.text, p.ground), 4.5) << p.what;

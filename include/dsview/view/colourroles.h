@@ -15,10 +15,11 @@
 //   dark grey   what matters less: a multilist's mark field, subtree sizes,
 //               a removed link's dashed ghost, a missing node's ghost box
 //   light cyan  a key letter on the hint bar or in the list of keys
+//   light grey  an array's cells that are not in use (their fill)
 //
-// Free for new meanings: cyan, light blue, light green, light magenta and
-// light grey (cyan and the last three too pale for text on white); light
-// red reads as red.
+// Free for new meanings: cyan, light blue, light green and light magenta
+// (cyan and the last two too pale for text on white); light red reads as
+// red.
 //
 // Text on a filled box is drawn in a colour that reads on the fill
 // (contrast at least 4.5 : 1 by the WCAG formula) unless the user set the
@@ -37,6 +38,7 @@ constexpr int kSecondLink = 2;       // GREEN
 constexpr int kWeight = 6;           // BROWN
 constexpr int kQuiet = 8;            // DARKGRAY
 constexpr int kKeyLetter = 11;       // LIGHTCYAN
+constexpr int kUnusedFill = 7;       // LIGHTGRAY
 constexpr int kHintBar = 1;          // the hint bar's fill (the seed's)
 
 // The WCAG contrast ratio of two colours of the 16-colour palette (low four

@@ -116,46 +116,9 @@ std::vector<Rect> StorageView::AddHeader(int firstCenterX, const std::vector<Hea
                                          const std::string& note, const std::vector<int>& atLeast,
                                          const std::vector<Template>& templates) {
     const int h = m_FieldHei;
-    const int captionTop = PictureTop();
-    const int cellTop = captionTop + g_nTextHei + 3;
-    std::vector<Rect> cells;
-    int centre = firstCenterX;
-    int previousHalf = 0;
-    for (std::size_t k = 0; k < fields.size(); ++k) {
-        const HeaderField& f = fields[k];
-        const int cellW = f.kind == DsFieldBox::Field::Value ? std::max(textWidthOf(f.text) + 6, h) : h;
-        const int captionW = textWidthOf(f.caption);
-        const int half = std::max(captionW, cellW) / 2;
-        if (k > 0) centre += previousHalf + 12 + half;
-        if (k < atLeast.size() && atLeast[k] > centre) centre = atLeast[k];
-        // A long caption over the vertex array starts at the margin, not left of it.
-        if (k == 0 && f.inlineArray && centre - captionW / 2 < ContentLeft())
-            centre = ContentLeft() + captionW / 2;
-        previousHalf = half;
-        srcList.addText(centre - captionW / 2, captionTop, f.caption.c_str(), DsConfig::lineClr);
-        if (f.inlineArray) {
-            // No cell: the array itself stands below.
-            cells.push_back(Rect{centre - captionW / 2, cellTop, centre - captionW / 2 + captionW, cellTop + h});
-            continue;
-        }
-        auto box = std::make_unique<DsFieldBox>(centre - cellW / 2, cellTop, h, DsConfig::lineClr);
-        switch (f.kind) {
-            case DsFieldBox::Field::Value:
-                box->AddValue(cellW, f.text.c_str(), f.wrong ? RED : DsConfig::textClr);
-                break;
-            case DsFieldBox::Field::Pointer:
-                box->AddPointer(cellW);
-                break;
-            case DsFieldBox::Field::Null:
-                box->AddNull(cellW);
-                break;
-            case DsFieldBox::Field::Blank:
-                box->AddBlank(cellW);
-                break;
-        }
-        cells.push_back(box->GetRect());
-        srcList.add(std::move(box));
-    }
+    const int cellTop = PictureTop() + g_nTextHei + 3;
+    const std::vector<Rect> cells =
+        addRecordFields(srcList, PictureTop(), h, firstCenterX, ContentLeft(), fields, atLeast);
     int below = cellTop + h;
     if ((!note.empty() || !templates.empty()) && !cells.empty()) {
         // Lines of their own, right of the pointer cells' arrows down.

@@ -11,9 +11,10 @@
 
 #include "dsview/common.h"
 #include "dsview/graph/graphmodel.h"
-#include "dsview/graph/storage/dsfieldbox.h"
+#include "dsview/draw/dsfieldbox.h"
 #include "dsview/graph/storage/storagerouter.h"
 #include "dsview/view/marks.h"
+#include "dsview/view/recordheader.h"
 #include "dsview/view/winview.h"
 
 namespace dsview {
@@ -46,15 +47,8 @@ protected:
         int col;
     };
 
-    // One field of the record's own line across the top. A fixed array of
-    // the record has no cell: its caption ("vertices[20]") stands over it.
-    struct HeaderField {
-        std::string caption;
-        DsFieldBox::Field kind;
-        std::string text;
-        bool wrong;
-        bool inlineArray = false;
-    };
+    // One field of the record's own line across the top.
+    using HeaderField = RecordField;
     // A node drawn as a template of its kind, its fields' names in its
     // cells ("arc" [tailvex|headvex|hlink|tlink]): which field is which,
     // read without separators that look like letters. Each name in its
