@@ -61,11 +61,12 @@ std::string edgeName(const GraphModel& m, int a, int b, const char* sep) {
 
 void mergeRepeatedArcs(GraphModel& m) {
     // The first of each (ends, weight) stays; an undirected edge's ends in
-    // either order. A wrong arc is drawn as it is.
+    // either order. A wrong arc is drawn as it is, and one to no vertex is
+    // said by itself.
     const bool undirected = !m.directed();
     std::vector<std::size_t> order;
     for (std::size_t k = 0; k < m.arcs.size(); ++k)
-        if (!m.arcs[k].wrong) order.push_back(k);
+        if (!m.arcs[k].wrong && m.hasVertex(m.arcs[k].from) && m.hasVertex(m.arcs[k].to)) order.push_back(k);
     auto key = [&](std::size_t k) {
         const GraphModel::Arc& a = m.arcs[k];
         const int lo = undirected ? std::min(a.from, a.to) : a.from, hi = undirected ? std::max(a.from, a.to) : a.to;
