@@ -219,6 +219,12 @@ void DsBiTree::addSrcList(DsBTNode* pBTNode) {
     };
     std::vector<Frame> stack;
     stack.push_back(Frame{pBTNode, 0});
+    // Copied into the list's blocks (the record lets its own go), in the
+    // colour of a new link where the scene marks one.
+    auto addLink = [&](const DsBTNode* node, const std::unique_ptr<DsLine>& line, int slot) {
+        srcList.addLine(line->GetStartX(), line->GetStartY(), line->GetEndX(), line->GetEndY(),
+                        LinkClr(static_cast<std::size_t>(node->getCurrent()), slot));
+    };
     while (!stack.empty()) {
         Frame& top = stack.back();
         DsBTNode* node = top.node;
@@ -227,14 +233,14 @@ void DsBiTree::addSrcList(DsBTNode* pBTNode) {
             if (node->getLChild() != nullptr) stack.push_back(Frame{node->getLChild(), 0});
         } else if (top.stage == 1) {
             top.stage = 2;
-            // Copied into the list's blocks; the record lets its own go.
-            if (node->getLChild() != nullptr) srcList.add(*node->takeLLine());
+            if (node->getLChild() != nullptr) addLink(node, node->takeLLine(), 0);
             if (node->getRChild() != nullptr) stack.push_back(Frame{node->getRChild(), 0});
         } else {
-            if (node->getRChild() != nullptr) srcList.add(*node->takeRLine());
+            if (node->getRChild() != nullptr) addLink(node, node->takeRLine(), 1);
             const NodeMarks::Entry* mark =
                 m_Marks.empty() ? nullptr : m_Marks.find(static_cast<std::size_t>(node->getCurrent()));
             const Rect box = node->getNRect()->GetRect().GetBounds();
+            NodePlaced(static_cast<std::size_t>(node->getCurrent()), box);
             AddHighlightOf(mark, box);
             srcList.add(*node->takeNRect());
             if (mark != nullptr && !mark->names.empty()) {
