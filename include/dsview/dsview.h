@@ -33,12 +33,14 @@ template <typename G>
 std::unique_ptr<ScenePart> readOwnGraphPart(const void* graph, bool report);
 template <>
 struct OwnRootReader<BiTNode> {
+    static constexpr bool own = true;
     static constexpr PartReader read = readBiTreePart;
     static constexpr bool graph = false;
 };
 #define DSVIEW_OWN_GRAPH_ROOT(G)                                \
     template <>                                                 \
     struct OwnRootReader<G> {                                   \
+        static constexpr bool own = true;                       \
         static constexpr PartReader read = readOwnGraphPart<G>; \
         static constexpr bool graph = true;                     \
     };

@@ -160,7 +160,7 @@ void DuLink::DrawStart() {
         srcList.addLine(nStartX, nStartY, nStartX, nStartY + 10, DsConfig::lineClr);
         srcList.addArrow(nStartX, nStartY + 10, m_FirstNodeX, nStartY + 10, DsConfig::lineClr);
     }
-    m_CurPosX = m_FirstNodeX;
+    m_CurPosX = FirstBoxX();
     m_CurPosY = nStartY + 10 - m_RectHei / 5;
 }
 

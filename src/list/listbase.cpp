@@ -42,6 +42,11 @@ void ListBase::AddHighlight(std::size_t i, const Rect& field) {
     if (!m_Marks.empty()) AddHighlightOf(m_Marks.find(i), field);
 }
 
+int ListBase::FirstBoxX() const {
+    const Band* band = InBand();
+    return band != nullptr && band->head == Band::Head::None ? m_FirstNodeX + band->firstShift : m_FirstNodeX;
+}
+
 bool ListBase::AddHeadLabel() {
     const Band* band = InBand();
     if (band == nullptr || band->head == Band::Head::Plain) {

@@ -86,7 +86,7 @@ void SLink::DrawStart() {
         srcList.addLine(nStartX, nStartY, nStartX, nStartY + 12, DsConfig::lineClr);
         srcList.addArrow(nStartX, nStartY + 12, m_FirstNodeX, nStartY + 12, DsConfig::lineClr);
     }
-    m_CurPosX = m_FirstNodeX;
+    m_CurPosX = FirstBoxX();
     m_CurPosY = nStartY + 12 - m_RectHei / 2;
 }
 

@@ -8,6 +8,7 @@
 #include "dsview/draw/dsarrow.h"
 #include "dsview/draw/dsdashline.h"
 #include "dsview/draw/dsghostbox.h"
+#include "dsview/draw/dsnrect.h"
 #include "dsview/draw/dsnamebox.h"
 #include "dsview/graph/cgraph.h"
 #include "dsview/graph/graphmodel.h"
@@ -87,7 +88,8 @@ void SceneView::LayOut(Scene& scene, const SceneChanges* changes, CallState& sta
     AddCaption(legend);
 
     int y = PictureTop();
-    for (std::size_t k = 0; k < scene.entries().size(); ++k) {
+    m_Bands.assign(scene.entries().size(), BandPlace{});
+    for (std::size_t k : BandOrder(scene)) {
         const Scene::Entry& e = scene.entries()[k];
         int top = y;
         // A band stays where it stood in the last picture unless the bands
@@ -95,9 +97,10 @@ void SceneView::LayOut(Scene& scene, const SceneChanges* changes, CallState& sta
         if (changes != nullptr) top = std::max(top, changes->keptTop(e.name));
         BandPlace place = LayOutBand(scene, k, top, changes, state);
         if (changes != nullptr) place.bottom = AddGhosts(*changes, &e.name, place.bottom);
-        m_Bands.push_back(std::move(place));
+        m_Bands[k] = std::move(place);
+        m_Laid.push_back(k);
         AddCutLinks(scene, k, changes);
-        y = m_Bands.back().bottom + kBandGap;
+        y = m_Bands[k].bottom + kBandGap;
     }
     if (changes != nullptr) {
         // The ghosts of bands that are gone, below the last.
@@ -115,6 +118,61 @@ void SceneView::LayOut(Scene& scene, const SceneChanges* changes, CallState& sta
         m_pHint->AddKey("c", m_Changes ? "Plain" : "Changes",
                         m_Changes ? "stop marking what changed since the last picture"
                                   : "mark what changed since the last picture");
+}
+
+std::vector<std::size_t> SceneView::BandOrder(const Scene& scene) const {
+    const std::vector<Scene::Entry>& entries = scene.entries();
+    std::vector<std::vector<std::size_t>> after(entries.size());
+    std::vector<std::size_t> roots, loose;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        if (entries[k].head != Band::Head::None) {
+            roots.push_back(k);
+            continue;
+        }
+        // A piece that runs into a structure goes right below it.
+        const ScenePart& part = *entries[k].part;
+        const AddressTable::Place* at = part.cuts().empty() ? nullptr : scene.drawnAt(part.cuts().front().target);
+        if (at != nullptr && at->part < k)
+            after[at->part].push_back(k);
+        else
+            loose.push_back(k);
+    }
+    std::vector<std::size_t> order;
+    order.reserve(entries.size());
+    std::vector<std::size_t> stack;
+    auto emit = [&](std::size_t first) {
+        stack.assign(1, first);
+        while (!stack.empty()) {
+            const std::size_t k = stack.back();
+            stack.pop_back();
+            order.push_back(k);
+            for (auto it = after[k].rbegin(); it != after[k].rend(); ++it)
+                stack.push_back(*it);
+        }
+    };
+    for (std::size_t k : roots)
+        emit(k);
+    for (std::size_t k : loose)
+        emit(k);
+    return order;
+}
+
+int SceneView::PieceShift(const Scene& scene, const ScenePart& part) const {
+    if (part.slots() != 1 || part.cuts().empty()) return 0;
+    Rect target;
+    if (!BoxOf(scene, nullptr, part.cuts().front().target, target)) return 0;
+    // The piece's row as the list view lays it out (boxes of the list
+    // view's height, its arrows between them), ending left of the node it
+    // runs into, so that its last arrow goes up into that node.
+    const int h = g_nTextHei + 6;
+    const bool doubly = part.wholeBox(Rect{0, 0, 10, h}).left < 0;
+    int width = 0;
+    for (std::size_t i = 0; i < part.size(); ++i)
+        width += DsNodeRect::LenFor(part.label(i), DsConfig::nodeMinLen) + (doubly ? 2 : 1) * h +
+                 (i > 0 ? ListBase::arrowLen : 0);
+    const int start = WinView::leftMargin + 15;
+    const int room = m_MaxX - WinView::rightMargin - start - width;
+    return std::clamp(target.left - 8 - width - start, 0, std::max(0, room));
 }
 
 SceneView::BandPlace SceneView::LayOutBand(Scene& scene, std::size_t k, int top, const SceneChanges* changes,
@@ -149,6 +207,7 @@ SceneView::BandPlace SceneView::LayOutBand(Scene& scene, std::size_t k, int top,
     Band band(srcList, top + nameRoom);
     band.head = e.head;
     band.name = e.name;
+    if (e.head == Band::Head::None) band.firstShift = PieceShift(scene, *part);
     band.newClr = SceneChanges::kNewClr;
     band.expect(graph != nullptr ? static_cast<std::size_t>(graph->vertexCount()) : part->size());
     if (changes != nullptr) {
@@ -170,7 +229,9 @@ SceneView::BandPlace SceneView::LayOutBand(Scene& scene, std::size_t k, int top,
         throw;
     }
     state.band = nullptr;
-    if (m_Bands.empty() && !m_HasFocus) m_HasFocus = view->OpeningFocus(m_Focus);
+    // The storage views draw from the graph's model as long as they live.
+    if (graph != nullptr) m_Kept.push_back(e.part);
+    if (m_Laid.empty() && !m_HasFocus) m_HasFocus = view->OpeningFocus(m_Focus);
     // The key t offers the layout the first binary tree does not have.
     if (part->binaryTree() && !m_TreeSeen) {
         m_TreeSeen = true;
@@ -224,7 +285,8 @@ void SceneView::AddCutLinks(const Scene& scene, std::size_t k, const SceneChange
 int SceneView::AddGhosts(const SceneChanges& changes, const std::string* name, int bottom) {
     const auto& ghosts = changes.ghosts();
     if (m_GhostBoxes.size() < ghosts.size()) m_GhostBoxes.resize(ghosts.size(), Rect{0, 0, -1, -1});
-    const int top = bottom + 10;
+    // Clear of the ghost links that run below the band's last row.
+    const int top = bottom + 18;
     int right = INT_MIN;
     int lowest = bottom;
     for (std::size_t g = 0; g < ghosts.size(); ++g) {
@@ -235,8 +297,8 @@ int SceneView::AddGhosts(const SceneChanges& changes, const std::string* name, i
         } else {
             // Only those whose band is no longer in the picture.
             bool placed = false;
-            for (const BandPlace& b : m_Bands)
-                placed = placed || b.name == ghost.band;
+            for (std::size_t k : m_Laid)
+                placed = placed || m_Bands[k].name == ghost.band;
             if (placed) continue;
         }
         // Below where it stood, moved right past the ghost before it.
@@ -288,6 +350,7 @@ void SceneView::AddChangeMarks(const Scene& scene, const SceneChanges& changes) 
         }
     }
     // The links that went, dashed, between where their ends stand now.
+    int stagger = 0;
     for (const SceneChanges::GoneLink& link : changes.goneLinks()) {
         Rect from, to;
         if (link.entry >= 0) {
@@ -298,6 +361,15 @@ void SceneView::AddChangeMarks(const Scene& scene, const SceneChanges& changes) 
             from = m_GhostBoxes[link.node];
         }
         if (!BoxOf(scene, &changes, link.to, to)) continue;
+        if (from.top <= to.bottom && to.top <= from.bottom) {
+            // Side by side in a row: a straight line would run through the
+            // boxes between, so it goes round below them.
+            const int y = std::max(from.bottom, to.bottom) + 5 + 3 * (stagger++ % 3);
+            const Point path[4] = {Point{centreOf(from).x, from.bottom}, Point{centreOf(from).x, y},
+                                   Point{centreOf(to).x, y}, Point{centreOf(to).x, to.bottom}};
+            srcList.add(new DsDashLine(path, 4, SceneChanges::kGoneClr));
+            continue;
+        }
         const Point a = edgeToward(from, centreOf(to));
         const Point b = edgeToward(to, centreOf(from));
         if (a.x == b.x && a.y == b.y) continue;
@@ -380,7 +452,7 @@ std::unique_ptr<ScenePicture> SceneView::TakePicture(Scene& scene) {
         band.top = m_Bands[k].top;
         band.bottom = m_Bands[k].bottom;
         band.boxes = m_Bands[k].boxes;
-        band.part = std::move(entries[k].part);
+        band.part = entries[k].part;
         if (band.part) {
             const std::vector<const void*>& nodes = band.part->nodes();
             for (std::size_t i = 0; i < nodes.size(); ++i)

@@ -22,8 +22,10 @@ public:
     struct Entry {
         std::string name;
         Band::Head head = Band::Head::Named;
-        // Null for a root that is null or a graph without vertices.
-        std::unique_ptr<ScenePart> part;
+        // Null for a root that is null or a graph without vertices. Shared:
+        // a view whose drawables read the model (a graph's storage view)
+        // keeps it, and so does the run's last picture.
+        std::shared_ptr<ScenePart> part;
         bool nullRoot = false;
     };
 

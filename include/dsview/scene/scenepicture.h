@@ -18,7 +18,7 @@ struct ScenePicture {
         std::string name;
         int top = 0;
         int bottom = 0;
-        std::unique_ptr<ScenePart> part;  // null: a null root
+        std::shared_ptr<const ScenePart> part;  // null: a null root
         std::vector<Rect> boxes;          // whole boxes by node (or vertex)
     };
     std::vector<Band> bands;

@@ -29,7 +29,7 @@ std::unique_ptr<ScenePart> makeGraphPart(const void* graph, GraphReader read, bo
 // records); a program's own records are read by their members.
 template <typename T>
 struct OwnRootReader {
-    static constexpr PartReader read = nullptr;
+    static constexpr bool own = false;
     static constexpr bool graph = false;
 };
 
@@ -58,11 +58,16 @@ std::unique_ptr<ScenePart> readGraphRecordPart(const void* graph, bool report) {
         graph, [](const void* g) { return readGraphRecord(*static_cast<const G*>(g)); }, report);
 }
 
+// Whether a T is a record a display call takes.
+template <typename T>
+constexpr bool kIsSceneRecord =
+    OwnRootReader<T>::own || kIsListNode<T> || kIsBinaryNode<T> || kIsGeneralNode<T> || kIsGraphRecord<T>;
+
 // The reader of a T as a root of a scene, or null when a T is no record a
 // display call takes.
 template <typename T>
 constexpr PartReader partReaderFor() {
-    if constexpr (OwnRootReader<T>::read != nullptr)
+    if constexpr (OwnRootReader<T>::own)
         return OwnRootReader<T>::read;
     else if constexpr (kIsListNode<T>)
         return readListPart<T>;
@@ -80,7 +85,7 @@ constexpr PartReader partReaderFor() {
 // whose values have labels.
 template <typename T>
 constexpr PartReader pointReaderFor() {
-    if constexpr (OwnRootReader<T>::read != nullptr && !OwnRootReader<T>::graph) {
+    if constexpr (OwnRootReader<T>::own && !OwnRootReader<T>::graph) {
         return OwnRootReader<T>::read;
     } else if constexpr ((kIsListNode<T> || kIsBinaryNode<T> || kIsGeneralNode<T>) && kHasValue<T>) {
         using V = std::remove_cv_t<std::remove_reference_t<decltype(nodeValue(std::declval<const T&>()))>>;
@@ -98,7 +103,7 @@ struct SceneRoot {
     // record may also be given itself, as showGraph takes it.
     template <typename T>
     SceneRoot(const char* rootName, const T* at) : name(rootName ? rootName : ""), record(at), read(partReaderFor<T>()) {
-        static_assert(partReaderFor<T>() != nullptr,
+        static_assert(kIsSceneRecord<T>,
                       "dsview: a root of a scene is a name and a pointer to a list node, a tree node or a graph "
                       "record");
     }

@@ -48,6 +48,11 @@ public:
 
 private:
     void LayOut(Scene& scene, const SceneChanges* changes, CallState& state);
+    // The entries in the order their bands stack: the roots as given, each
+    // followed by the pieces that run into it; the other pieces last.
+    std::vector<std::size_t> BandOrder(const Scene& scene) const;
+    // How far right a piece starts so that it ends left of the node it runs into.
+    int PieceShift(const Scene& scene, const ScenePart& part) const;
     // The band of entry k from top: its drawables, its place.
     BandPlace LayOutBand(Scene& scene, std::size_t k, int top, const SceneChanges* changes, CallState& state);
     // The links of entry k cut where it runs into an earlier band.
@@ -60,8 +65,10 @@ private:
     // The box of the node at address, drawn or a ghost; false when neither.
     bool BoxOf(const Scene& scene, const SceneChanges* changes, const void* address, Rect& box) const;
 
-    std::vector<BandPlace> m_Bands;
+    std::vector<BandPlace> m_Bands;  // by entry
+    std::vector<std::size_t> m_Laid;  // the entries laid out, in order
     std::vector<Rect> m_GhostBoxes;  // by ghost, empty where not drawn
+    std::vector<std::shared_ptr<const ScenePart>> m_Kept;
     bool m_HasList = false;
     bool m_HasGraph = false;
     bool m_HasStorage = false;

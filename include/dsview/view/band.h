@@ -34,6 +34,8 @@ public:
 
     Head head = Head::Plain;
     std::string name;
+    // How far right of its usual place a list without a head starts.
+    int firstShift = 0;
 
     // Where node (or vertex) i's box went, by the index of the model; an
     // empty rectangle (right < left) for a node not drawn. expect sizes the
