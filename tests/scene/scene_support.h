@@ -26,7 +26,7 @@ namespace scenetest {
 using testsupport::Picture;
 
 constexpr int kBlue = 1, kGreen = 2, kMagenta = 5, kWhite = 15;
-constexpr int kNew = 6, kChanged = 3, kGone = 8;
+constexpr int kNew = 3, kChanged = 9, kGone = 8;
 
 // Nodes made one at a time, as a program mallocs them; they stay where they
 // are until the pool goes.

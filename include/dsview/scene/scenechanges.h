@@ -13,15 +13,17 @@
 #include "dsview/common.h"
 #include "dsview/scene/scene.h"
 #include "dsview/scene/scenepicture.h"
+#include "dsview/view/colourroles.h"
 
 namespace dsview {
 
 class SceneChanges {
 public:
-    // The colours: new links and nodes, changed values, what went.
-    static constexpr int kNewClr = 6;      // brown, an orange on the white background
-    static constexpr int kChangedClr = 3;  // cyan
-    static constexpr int kGoneClr = 8;     // dark grey
+    // The colours (colourroles.h): new links and nodes, changed values,
+    // what went.
+    static constexpr int kNewClr = colour::kNew;
+    static constexpr int kChangedClr = colour::kChanged;
+    static constexpr int kGoneClr = colour::kQuiet;
     // More nodes gone than this from one picture to the next are counted,
     // not drawn.
     static constexpr std::size_t kMostGhosts = 200;

@@ -61,7 +61,7 @@ public:
     int linkClr(std::size_t node, int slot, int lineClr) const {
         return newLink(node, slot) ? newClr : lineClr;
     }
-    int newClr = 6;
+    int newClr = 3;
 
 private:
     SrcList* m_Into;
