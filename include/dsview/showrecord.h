@@ -13,6 +13,7 @@
 #include "dsview/array/containerreader.h"
 #include "dsview/array/seqreader.h"
 #include "dsview/array/showarray.h"
+#include "dsview/array/staticlistreader.h"
 
 namespace dsview {
 namespace show_detail {
@@ -31,6 +32,7 @@ enum class Kind {
     SString,
     CharArray,
     PlainArray,
+    StaticList,
     Container,
 };
 
@@ -48,6 +50,8 @@ constexpr Kind recordKind() {
             return Kind::SString;
         else if constexpr (std::is_same_v<E, char>)
             return Kind::CharArray;
+        else if constexpr (kIsStaticSlot<E>)
+            return Kind::StaticList;
         else if constexpr (kHasLabel<E>)
             return Kind::PlainArray;
         else
@@ -113,6 +117,8 @@ ArrayModel readRecord(const void* p) {
         return readCharArray(r);
     else if constexpr (kind == Kind::PlainArray)
         return readPlainArray(r, static_cast<long long>(std::extent_v<R>));
+    else if constexpr (kind == Kind::StaticList)
+        return readStaticList(r, std::extent_v<R>);
     else
         return readContainer(r);
 }
@@ -155,7 +161,7 @@ void show(const T& x) {
                   "tree node (lchild/rchild or left/right), a general tree node (firstchild/nextsibling or "
                   "children), a graph record (vexs/arcs, vertices, xlist or adjmulist, with vexnum), a sequential "
                   "list (elem or data, and length), a stack (base and top, or top and data), a circular queue "
-                  "(front and rear, and base or data), a string (ch and length; an unsigned char array with its "
+                  "(front and rear, and base or data), a static linked list (an array of data and cur), a string (ch and length; an unsigned char array with its "
                   "length in cell 0; a char array), a standard container (vector, array, deque, stack, queue, "
                   "string) or a fixed array of values; a pointer to values is dsview::showArray(a, n)");
     if constexpr (kind == Kind::None || kind == Kind::QueueWithoutCapacity) {
@@ -191,6 +197,21 @@ void show(const R& Q, long long capacity) {
     showArrayRead(&q, [](const void* p) {
         const auto& with = *static_cast<const show_detail::QueueWithCapacity<R>*>(p);
         return readSeqQueue(with.queue, with.capacity);
+    });
+}
+
+// A static linked list whose list starts from the head slot the program
+// keeps (the free list from slot 0).
+template <typename E, std::size_t N, std::enable_if_t<kIsStaticSlot<E>, int> = 0>
+void show(const E (&space)[N], long long head) {
+    struct Slots {
+        const E* space;
+        long long head;
+    };
+    const Slots slots{space, head};
+    showArrayRead(&slots, [](const void* p) {
+        const auto& s = *static_cast<const Slots*>(p);
+        return readStaticList(s.space, N, s.head);
     });
 }
 

@@ -139,7 +139,8 @@ void DsCells::FieldText(std::size_t i, int column, char* text, int& clr) const {
     const LabelStore& labels = m_Model.columns[static_cast<std::size_t>(column)].labels;
     if (i >= labels.size()) return;
     const ArrayModel::State state = i < m_Model.states.size() ? m_Model.states[i] : ArrayModel::State::Used;
-    if (state == ArrayModel::State::Unused && !m_Model.isWrong(i, column)) return;
+    // An unused cell shows no value; its link, which chains it, it does.
+    if (state == ArrayModel::State::Unused && column != m_Model.linkColumn && !m_Model.isWrong(i, column)) return;
     std::strncpy(text, labels[i], 63);
     text[63] = '\0';
     if (m_Model.isWrong(i, column))

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dsview/array/ringview.h"
+#include "dsview/view/callstate.h"
 #include "dsview/view/dsconfig.h"
 
 namespace dsview {
@@ -14,7 +16,20 @@ constexpr int kArrowLen = 12;
 }  // namespace
 
 RowView::RowView(const ArrayModel& model) : ArrayView(model) {
+    if (HasRing()) m_pHint->AddKey("r", "Ring", "the cells as a ring");
     Build();
+}
+
+WinView::KeyAction RowView::OnKey(int ch, int scan) {
+    (void)scan;
+    CallState* state = CallState::current();
+    if (ch != 'r' || !HasRing()) return KeyAction::Ignored;
+    state->ringView = true;
+    return KeyAction::Rebuild;
+}
+
+bool RowView::HasRing() const {
+    return m_Model.ring && m_Model.size() <= RingView::kMostCells && CallState::current() != nullptr;
 }
 
 void RowView::Build() {

@@ -4,17 +4,21 @@
 // drawn a screen at a time.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "array_support.h"
 #include "dsview/array/columnview.h"
+#include "dsview/array/ringview.h"
 #include "dsview/array/rowview.h"
+#include "dsview/array/showarray.h"
 #include "dsview/array/seqreader.h"
 #include "dsview/draw/dspointermark.h"
 #include "dsview/platform/recorder.h"
 #include "dsview/view/callstate.h"
+#include "dsview/view/colourroles.h"
 
 using namespace dsview;
 using namespace dsview::arraytest;
@@ -210,4 +214,59 @@ TEST_F(ArrayViewTest, AMillionCellsDrawOnlyWhatTheScreenShows) {
     EXPECT_LT(boxes, 600u);
 
     EXPECT_GT(boxes, 100u);
+}
+
+TEST_F(ArrayViewTest, QueueRingWithFrontAndRearFromTheMiddle) {
+    const ArrayModel m = readSeqQueue(Queue{{10, 11, 12, 13, 14, 15}, 4, 1});
+    Probe<RingView> view(m);
+    const Point c = view.Centre();
+    // Every cell as far from the middle, cell 0 straight above it.
+    const Rect top = view.CellBox(0);
+    EXPECT_EQ(top.left + (top.right - top.left) / 2, c.x);
+    EXPECT_LT(top.bottom, c.y);
+    const auto distance = [&](const Rect& r) {
+        const double dx = r.left + (r.right - r.left) / 2.0 - c.x, dy = r.top + (r.bottom - r.top) / 2.0 - c.y;
+        return std::sqrt(dx * dx + dy * dy);
+    };
+    for (std::size_t i = 1; i < 6; ++i)
+        EXPECT_NEAR(distance(view.CellBox(i)), distance(top), 1.5) << "cell " << i;
+    // front and rear point out at their cells; the cells from front round
+    // to rear (4, 5, 0) hold values, the others are grey.
+    for (const DsPointerMark* p : view.all<DsPointerMark>()) {
+        const Rect cell = view.CellBox(p->GetNames()[0] == "front" ? 4 : 1);
+        const Point tip{p->GetArrow().GetEndX(), p->GetArrow().GetEndY()};
+        EXPECT_LT(std::hypot(tip.x - (cell.left + cell.right) / 2.0, tip.y - (cell.top + cell.bottom) / 2.0), 16.0);
+    }
+    EXPECT_EQ(view.all<DsPointerMark>().size(), 2u);
+    view.drawAt(0, 0);
+    EXPECT_GT(colourIn(inner(view.CellBox(2)), colour::kUnusedFill), 20);
+    EXPECT_EQ(colourIn(inner(view.CellBox(5)), colour::kUnusedFill), 0);
+
+    // A front outside the cells: said in red in the middle.
+    const ArrayModel wrong = readSeqQueue(Queue{{}, 9, 1});
+    Probe<RingView> wv(wrong);
+    ASSERT_EQ(wv.textsReading("front = 9").size(), 1u);
+    wv.drawAt(0, 0);
+    EXPECT_GT(colourIn(Rect{wv.Centre().x - 40, wv.Centre().y - 12, wv.Centre().x + 40, wv.Centre().y + 12},
+                       colour::kFault),
+              10);
+}
+
+TEST_F(ArrayViewTest, TheKeyRTurnsAQueueIntoARingAndBack) {
+    const ArrayModel m = readSeqQueue(Queue{{}, 0, 0});
+    CallState state;
+    CallState::Scope scope(&state);
+    Probe<RowView> row(m);
+    EXPECT_EQ(row.OnKey('r', 19), WinView::KeyAction::Rebuild);
+    EXPECT_TRUE(state.ringView);
+    EXPECT_NE(dynamic_cast<RingView*>(makeArrayView(m, state).get()), nullptr);
+    Probe<RingView> ring(m);
+    EXPECT_EQ(ring.OnKey('r', 19), WinView::KeyAction::Rebuild);
+    EXPECT_FALSE(state.ringView);
+    EXPECT_NE(dynamic_cast<RowView*>(makeArrayView(m, state).get()), nullptr);
+    // A list is no ring.
+    int cells[3] = {1, 2, 3};
+    const ArrayModel list = readSeqList(PtrList{cells, 3, 3});
+    Probe<RowView> plain(list);
+    EXPECT_EQ(plain.OnKey('r', 19), WinView::KeyAction::Ignored);
 }

@@ -179,6 +179,28 @@ typedef struct {
     int rear;
 } SqQueue;
 
+// The static linked list over MAXSIZE slots: slot 0 heads the spare list.
+typedef struct {
+    ElemType data;
+    int cur;
+} component, SLinkList[MAXSIZE];
+
+void InitSpace_SL(SLinkList &space) {
+    for (int i = 0; i < MAXSIZE - 1; ++i) space[i].cur = i + 1;
+    space[MAXSIZE - 1].cur = 0;
+}
+
+int Malloc_SL(SLinkList &space) {
+    int i = space[0].cur;
+    if (space[0].cur) space[0].cur = space[i].cur;
+    return i;
+}
+
+void Free_SL(SLinkList &space, int k) {
+    space[k].cur = space[0].cur;
+    space[0].cur = k;
+}
+
 }  // namespace fixed
 
 using namespace recordstest;
@@ -212,8 +234,28 @@ struct Ref {
         m.pointers.push_back(ArrayModel::Pointer{name, index, false, text});
         return *this;
     }
+    // A queue's row, which r turns into a ring.
+    Ref& ring() {
+        m.ring = true;
+        return *this;
+    }
     Ref& note(const char* text) {
         m.notes.push_back(text);
+        return *this;
+    }
+    // A table's link column, its values a cell each.
+    Ref& links(int column, const std::vector<long long>& values) {
+        m.linkColumn = column;
+        m.links = values;
+        return *this;
+    }
+    Ref& chain(const char* name, int colour, const std::vector<std::size_t>& cells) {
+        ArrayModel::Chain c;
+        c.name = name;
+        c.colour = colour;
+        c.start = static_cast<long long>(cells.front());
+        c.cells = cells;
+        m.chains.push_back(c);
         return *this;
     }
 };
@@ -262,6 +304,27 @@ TEST(TextbookArrays, EachDrawnAsItsReference) {
     alloc::HString H;
     alloc::StrAssign(H, "tree");
 
+    fixed::SLinkList space;
+    for (fixed::component &c : space) c.data = 0;
+    fixed::InitSpace_SL(space);
+    const int head = fixed::Malloc_SL(space);  // the list's head slot
+    int r = head;
+    for (int e : {30, 10, 20}) {
+        const int i = fixed::Malloc_SL(space);
+        space[i].data = e;
+        space[r].cur = i;
+        r = i;
+    }
+    space[r].cur = 0;
+    fixed::Free_SL(space, 3);  // 10 leaves the list
+    space[2].cur = 4;
+    // The slots: 0 heads the spare list 0 -> 3 -> 5 -> ... -> 19, the list 1 -> 2 -> 4.
+    std::vector<std::string> data(MAXSIZE), cur(MAXSIZE);
+    std::vector<long long> curs(MAXSIZE);
+    std::vector<std::size_t> spare{0, 3};
+    for (std::size_t i = 0; i < MAXSIZE; ++i) curs[i] = space[i].cur;
+    for (std::size_t i = 5; i < MAXSIZE; ++i) spare.push_back(i);
+
     std::vector<std::string> sstring(MAXSTRLEN + 1);
     sstring[0] = "4";
     for (int i = 0; i < 4; ++i) sstring[static_cast<std::size_t>(i) + 1] = std::string(1, "data"[i]);
@@ -301,6 +364,7 @@ TEST(TextbookArrays, EachDrawnAsItsReference) {
              .pointer("front", 2)
              .pointer("rear", 1)
              .note("full: (rear + 1) % MAXQSIZE == front")
+             .ring()
              .m},
         {"SqQueue, data[MAXSIZE], empty", [&] { dsview::show(Qb); },
          Ref("circular queue")
@@ -312,9 +376,26 @@ TEST(TextbookArrays, EachDrawnAsItsReference) {
              .pointer("front", 5)
              .pointer("rear", 5)
              .note("empty: front == rear")
+             .ring()
              .m},
         {"SString, the length in cell 0", [&] { dsview::show(S); },
          Ref("string").field("S[0] (length)", "4").cells("S", sstring, MAXSTRLEN + 1).m},
+        {"SLinkList from its head slot", [&] { dsview::show(space, head); },
+         [&] {
+             Ref ref("static linked list", ArrayModel::Shape::Table);
+             ref.m.addColumn("data");
+             ref.m.addColumn("cur");
+             ArrayModel::Column& d = ref.m.columns[0];
+             ArrayModel::Column& c = ref.m.columns[1];
+             for (std::size_t i = 0; i < MAXSIZE; ++i) {
+                 const bool free = i == 0 || i == 3 || i >= 5;
+                 ref.m.states.push_back(free ? ArrayModel::State::Unused : ArrayModel::State::Used);
+                 d.labels.addText(std::to_string(space[i].data));
+                 c.labels.addText(std::to_string(space[i].cur));
+             }
+             ref.links(1, curs).chain("list", 1, {1, 2, 4}).chain("free", 2, spare);  // blue, green
+             return ref.m;
+         }()},
         {"HString", [&] { dsview::show(H); },
          Ref("string").field("ch", "", Pointer).field("length", "4").cells("ch", {"t", "r", "e", "e"}, 4).m},
     };

@@ -79,6 +79,8 @@ struct ArrayModel {
     Shape shape = Shape::Row;
     // What the structure is, for the window title ("sequential list").
     std::string kind;
+    // A row that may be drawn as a ring too (a circular queue's, on a key).
+    bool ring = false;
     std::vector<Column> columns;  // columns[0]: the value
     std::vector<State> states;    // one a cell
     std::vector<Field> fields;
@@ -99,7 +101,8 @@ struct ArrayModel {
     std::size_t stride = 0;
 
     std::size_t size() const { return states.size(); }
-    // Adds a column; the reader then adds one label a cell to it.
+    // Adds a column; the reader then adds one label a cell to it (the
+    // reference holds until the next column is added).
     Column& addColumn(std::string name);
     // Adds the record's field; returns it for the reader to finish.
     Field& addField(std::string name, std::string text, Field::Kind fieldKind = Field::Kind::Value, bool wrong = false);

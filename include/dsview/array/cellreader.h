@@ -32,6 +32,7 @@ DSVIEW_MEMBER_TRAIT(maxSize)
 DSVIEW_MEMBER_TRAIT(capacity)
 DSVIEW_MEMBER_TRAIT(ch)
 DSVIEW_MEMBER_TRAIT(next)
+DSVIEW_MEMBER_TRAIT(cur)
 
 using members::Absent;
 using members::Pointee;

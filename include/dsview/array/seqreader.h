@@ -196,6 +196,7 @@ ArrayModel readSeqQueue(const R& Q, long long given = -1) {
     using namespace array_detail;
     ArrayModel m;
     m.kind = "circular queue";
+    m.ring = true;
     const arrayread::Cells<R> cells(Q);
     constexpr const char* capName = capacityName<R>();
     long long capacity = given;
