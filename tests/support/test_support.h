@@ -43,9 +43,5 @@ platform::RgbImage loadPng(const std::string& path);
 // Palette index of an RGB colour of the standard palette, or -1.
 int paletteIndexOf(const platform::Rgb& c);
 
-// A time limit of the given seconds in an optimised build, scaled for the
-// slower sanitized and debug builds.
-constexpr double timeBudget(double seconds) { return seconds * DSVIEW_TEST_TIME_SCALE; }
-
 }  // namespace testsupport
 }  // namespace dsview
