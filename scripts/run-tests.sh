@@ -40,6 +40,8 @@ if command -v ccache >/dev/null 2>&1; then
   # The same sources and flags give the same objects in any build directory
   # (the consumer test's copy of the library is then found in the cache).
   export CCACHE_NOHASHDIR=1
+  # The test suites' precompiled GoogleTest headers are cached too.
+  export CCACHE_SLOPPINESS=pch_defines,time_macros
 fi
 
 # background_build DIR LOG: builds DIR at the lowest priority; its pid in $BUILD_PID.
