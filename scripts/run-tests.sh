@@ -7,9 +7,9 @@
 #   scripts/run-tests.sh --plain   # only the plain build and its tests, while developing
 #
 # It uses the cores there are: each build and ctest take all of them, and the
-# next build runs beside the tests of the one before at the lowest priority,
-# taking only what the tests leave idle (the window tests wait for their X
-# server, the consumer test for its compiler). ccache is used when installed.
+# next build runs beside the tests of the one before, taking what the tests
+# leave idle (the window tests wait for their X server, the consumer test for
+# its compiler). ccache is used when installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,9 +44,11 @@ if command -v ccache >/dev/null 2>&1; then
   export CCACHE_SLOPPINESS=pch_defines,time_macros
 fi
 
-# background_build DIR LOG: builds DIR at the lowest priority; its pid in $BUILD_PID.
+# background_build DIR LOG: builds DIR beside what runs; its pid in $BUILD_PID.
+# (Not at a lower priority: once the tests are done it must not wait behind
+# whatever else keeps the machine busy.)
 background_build() {
-  nice -n 19 cmake --build "$1" -j "$jobs" >"$2" 2>&1 &
+  cmake --build "$1" -j "$jobs" >"$2" 2>&1 &
   BUILD_PID=$!
 }
 # finish_build PID LOG WHAT: waits for it; on failure shows the end of its log.
@@ -88,7 +90,7 @@ fi
 t=$SECONDS
 finish_build "$BUILD_PID" build/sanitize.log "sanitizer build"
 background_build_fuzz() {
-  nice -n 19 scripts/fuzz.sh --build-only >build/fuzz.log 2>&1 &
+  scripts/fuzz.sh --build-only >build/fuzz.log 2>&1 &
   BUILD_PID=$!
 }
 background_build_fuzz
