@@ -17,6 +17,7 @@
 #include "platform/message.h"
 #include "platform/output/outputdir.h"
 #include "platform/platform_state.h"
+#include "platform/largepages.h"
 #include "platform/output/png_io.h"
 #ifdef DSVIEW_HAVE_SDL
 #include "platform/backends/sdl/sdl_backend.h"
@@ -283,7 +284,9 @@ const std::string& windowTitle() {
     return state().title;
 }
 
-DisplayCall::DisplayCall() { ++state().displayDepth; }
+DisplayCall::DisplayCall() {
+    if (state().displayDepth++ == 0) keepLargeBlocks();
+}
 
 DisplayCall::~DisplayCall() {
     State& s = state();
@@ -291,6 +294,7 @@ DisplayCall::~DisplayCall() {
         if (s.backend) s.backend->displayCallEnded();
         setWindowTitle(nullptr);
         Film::callEnded();
+        giveMemoryBack();
     }
 }
 
