@@ -167,6 +167,18 @@ int parseChanges(const char* text) {
     configError("DSVIEW_CHANGES is '" + printable(text) + "'; use 1 (or 0)");
 }
 
+bool parseExportSvg(const char* text) {
+    if (text == nullptr || *text == '\0' || std::strcmp(text, "png") == 0) return false;
+    if (std::strcmp(text, "svg") == 0) return true;
+    configError("DSVIEW_EXPORT_FORMAT is '" + printable(text) + "'; use png (or svg)");
+}
+
+int parseExportScale(const char* text) {
+    if (text == nullptr || *text == '\0') return 1;
+    if ((text[0] == '1' || text[0] == '2' || text[0] == '3') && text[1] == '\0') return text[0] - '0';
+    configError("DSVIEW_EXPORT_SCALE is '" + printable(text) + "'; use 1, 2 or 3");
+}
+
 bool parseNoWait(const char* text) {
     if (text == nullptr || *text == '\0' || std::strcmp(text, "0") == 0) return false;
     if (std::strcmp(text, "1") == 0) return true;
@@ -207,7 +219,7 @@ void configure(const Options& options) {
     s.snapshotCount = 0;
     s.pendingScan = -1;
     s.lastKey = Key{};
-    resetViewExports(options.exportDir);
+    resetViewExports(options.exportDir, options.exportSvg, options.exportScale);
     Film::reset(options.filmPath);
     s.noWait = options.noWait;
     s.changes = options.changes;
@@ -238,6 +250,8 @@ void configureFromEnvironment() {
     if (film) options.filmPath = film;
     options.noWait = parseNoWait(std::getenv("DSVIEW_NOWAIT"));
     options.scale = parseScale(std::getenv("DSVIEW_SCALE"));
+    options.exportSvg = parseExportSvg(std::getenv("DSVIEW_EXPORT_FORMAT"));
+    options.exportScale = parseExportScale(std::getenv("DSVIEW_EXPORT_SCALE"));
     options.changes = parseChanges(std::getenv("DSVIEW_CHANGES"));
     configure(options);
 }

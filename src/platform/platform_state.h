@@ -44,7 +44,8 @@ Key takeKey();
 const Key& lastKey();
 
 // Sets the export directory (empty: none) and the export count back to 0.
-void resetViewExports(const std::string& dir);
+// Exports into dir (none when empty), as SVG or PNG, scale times the size.
+void resetViewExports(const std::string& dir, bool svg = false, int scale = 1);
 
 // For tests: the headless backend with exactly these keys, which the key
 // script cannot express (a character with an unusual scan code), and the

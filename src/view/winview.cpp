@@ -117,14 +117,37 @@ void WinView::GetSrcInfo(Rect& srcInfo) {
         srcList.forEachItem(GetMax, &srcInfo);
 }
 
+// What an exported picture holds: the drawing and a margin round it, not
+// the empty rest of the screen. Within the seed's picture rectangle and a
+// little beyond, so that a drawable without bounds cannot make it endless.
+Rect WinView::ExportRect() {
+    if (!m_Index.covers(srcList)) m_Index.build(srcList);
+    // The seed's rectangle, as Show works it out.
+    Rect picture = m_SrcInfo;
+    GetSrcInfo(picture);
+    Rect content;
+    if (!m_Index.bounds(content)) return picture;
+    const long long m = kExportMargin;
+    auto clampTo = [](long long v, long long lo, long long hi) {
+        return static_cast<int>(std::clamp(std::clamp(v, lo, hi), static_cast<long long>(INT_MIN),
+                                           static_cast<long long>(INT_MAX)));
+    };
+    const long long l = static_cast<long long>(picture.left) - m, t = static_cast<long long>(picture.top) - m;
+    const long long r = static_cast<long long>(picture.right) + m, b = static_cast<long long>(picture.bottom) + m;
+    Rect out{clampTo(content.left - m, l, r), clampTo(content.top - m, t, b), clampTo(content.right + m, l, r),
+             clampTo(content.bottom + m, t, b)};
+    if (out.right < out.left || out.bottom < out.top) return picture;
+    return out;
+}
+
 void WinView::ExportView() {
     if (!platform::ViewExport::requested()) return;
+    m_ExportRect = ExportRect();
     // 64-bit: a picture may span more than INT_MAX pixels.
-    const long long width = static_cast<long long>(m_SrcInfo.right) - m_SrcInfo.left + 1;
-    const long long height = static_cast<long long>(m_SrcInfo.bottom) - m_SrcInfo.top + 1;
+    const long long width = static_cast<long long>(m_ExportRect.right) - m_ExportRect.left + 1;
+    const long long height = static_cast<long long>(m_ExportRect.bottom) - m_ExportRect.top + 1;
     platform::ViewExport picture(width, height);
     if (!picture.ready()) return;
-    if (!m_Index.covers(srcList)) m_Index.build(srcList);
     // The same drawing as on the screen, a band of rows at a time,
     // displaced so that the band's top-left corner lands at (0, 0); only
     // what meets the band is visited.
@@ -133,8 +156,9 @@ void WinView::ExportView() {
 
 void WinView::DrawExportBand(int top, int rows, void* extra) {
     const WinView& view = *static_cast<const WinView*>(extra);
-    Point disp{view.m_SrcInfo.left, view.m_SrcInfo.top + top};
-    const Rect band{disp.x, disp.y, view.m_SrcInfo.right, disp.y + rows - 1};
+    const Rect& r = view.m_ExportRect;
+    Point disp{r.left, r.top + top};
+    const Rect band{disp.x, disp.y, r.right, disp.y + rows - 1};
     view.m_Index.forEachIn(view.srcList, band, ShowSrc, &disp);
 }
 
@@ -152,8 +176,9 @@ void WinView::FilmView(bool screenShown) {
         m_FilmNote.clear();
         return;
     }
-    const long long width = static_cast<long long>(m_SrcInfo.right) - m_SrcInfo.left + 1;
-    const long long height = static_cast<long long>(m_SrcInfo.bottom) - m_SrcInfo.top + 1;
+    m_ExportRect = ExportRect();
+    const long long width = static_cast<long long>(m_ExportRect.right) - m_ExportRect.left + 1;
+    const long long height = static_cast<long long>(m_ExportRect.bottom) - m_ExportRect.top + 1;
     if (width > platform::ViewExport::kMaxSide || height > platform::ViewExport::kMaxSide) {
         char note[160];
         std::snprintf(note, sizeof note,
@@ -163,7 +188,6 @@ void WinView::FilmView(bool screenShown) {
         m_FilmNote = note;
         return;
     }
-    if (!m_Index.covers(srcList)) m_Index.build(srcList);
     // As ExportView draws it, a band of rows at a time.
     if (!platform::Film::addDrawnPicture(view, static_cast<int>(width), static_cast<int>(height), m_BkClr,
                                          DrawExportBand, this))

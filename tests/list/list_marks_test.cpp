@@ -291,11 +291,14 @@ TEST_F(ListMarks, ExportedPicturesShowTheMarks) {
     showList(list.head());
     const Picture screen = Picture::load(snap(1));
     const Picture picture = Picture::load(exports + "/view-0001.png");
-    // The picture is the screen above the hint bar, marks and caption too.
-    ASSERT_EQ(picture.width, 640);
-    for (int y = 0; y < picture.height && y < 465; ++y)
-        for (int x = 0; x < 640; ++x)
-            ASSERT_EQ(picture.at(x, y), screen.at(x, y)) << x << "," << y;
+    // The picture is what the screen shows above the hint bar, marks and
+    // caption too, cut to the drawing and its margin: the caption's text
+    // starts after the margin.
+    ASSERT_LT(picture.width, 640);
+    const int ox = 20 - WinView::kExportMargin, oy = WinView::topMargin - WinView::kExportMargin;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            ASSERT_EQ(picture.at(x, y), screen.at(x + ox, y + oy)) << x << "," << y;
     EXPECT_GT(picture.count(kMagenta), 0);
     EXPECT_GT(picture.count(kYellow), 0);
 }

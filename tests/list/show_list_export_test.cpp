@@ -45,9 +45,9 @@ TEST(ShowListExport, FiveHundredNodesInOnePicture) {
     ASSERT_EQ(platform::snapshotCount(), downs + 1);
 
     // The picture's rectangle as the view works it out.
+    // The picture's rectangle as the view works it out: what is drawn and a margin.
     Probe<SLink> view(list.head());
-    Rect r{0, 0, 639, 465};
-    view.GetSrcInfo(r);
+    const Rect r = view.ExportRect();
     const platform::RgbImage picture = testsupport::loadPng(file(out, "/view-%04d.png", 1));
     EXPECT_EQ(picture.width, r.right - r.left + 1);
     EXPECT_EQ(picture.height, r.bottom - r.top + 1);
@@ -61,14 +61,17 @@ TEST(ShowListExport, FiveHundredNodesInOnePicture) {
         const platform::RgbImage screen = testsupport::loadPng(file(shots, "/%04d.png", k + 1));
         int differ = 0;
         for (int y = 0; y < hintTop; ++y)
-            for (int x = 0; x < 640; ++x)
-                differ += !samePixel(screen.at(x, y), picture.at(x - r.left, y + k * step));
+            for (int x = 0; x < 640; ++x) {
+                const int px = x - r.left, py = y + k * step - r.top;
+                if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) continue;
+                differ += !samePixel(screen.at(x, y), picture.at(px, py));
+            }
         EXPECT_EQ(differ, 0) << "screen " << k + 1;
     }
     // Below the last screen the picture goes on to the last row, which
     // holds ink (the boxes' outline colour).
     int lastRowsInk = 0;
-    for (int y = picture.height - 30; y < picture.height; ++y)
+    for (int y = picture.height - 30 - WinView::kExportMargin; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
             lastRowsInk += samePixel(picture.at(x, y), platform::kPalette[DsConfig::lineClr & 15]);
     EXPECT_GT(lastRowsInk, 0);

@@ -224,7 +224,7 @@ TEST_F(FilmTest, APictureTooLargeToKeepBecomesItsFirstScreenWithANote) {
     const std::vector<std::string> frames = framesOf(readFile(film));
     ASSERT_EQ(frames.size(), 1u);
     const std::string note = field(frames[0], "note");
-    EXPECT_EQ(note.rfind("The whole picture is 640 x ", 0), 0u) << note;
+    EXPECT_EQ(note.rfind("The whole picture is ", 0), 0u) << note;
     EXPECT_NE(note.find("too large to keep (at most 32768 a side): this frame holds its "
                         "first screen."),
               std::string::npos)

@@ -359,9 +359,11 @@ TEST_F(SceneTest, AnExportHoldsTheWholeScene) {
     dsview::show({roots[0], roots[1], roots[2], roots[3], roots[4], roots[5], roots[6], roots[7], roots[8], roots[9],
                   roots[10], roots[11]});
     const Picture exported = Picture::load(dir + "/view-0001.png");
-    EXPECT_GE(exported.height, bottom);
+    const Rect e = view->ExportRect();
+    EXPECT_GE(exported.height, bottom - e.top + 1);
     // The last list's labels are in it, where the layout put them.
-    const Rect last = view->Bands().back().boxes[2];
+    const Rect b = view->Bands().back().boxes[2];
+    const Rect last{b.left - e.left, b.top - e.top, b.right - e.left, b.bottom - e.top};
     EXPECT_GT(exported.count(kGreen, last), 3);
 }
 

@@ -52,10 +52,11 @@ std::vector<CutTexts> cutTextsByFrame(const std::vector<platform::DrawOp>& ops) 
 TEST(ShowBiTreeExport, FiveLevelCompleteTreeInOnePicture) {
     TreeSettingsGuard guard;
     TreeStore tree = TreeStore::complete(5);
-    Rect r;
+    Rect r, e;
     {
         Probe view(tree.root());
         r = view.pictureRect();
+        e = view.ExportRect();
     }
     // Sixteen leaves: wider than the screen on both sides.
     ASSERT_LT(r.left, 0);
@@ -77,8 +78,9 @@ TEST(ShowBiTreeExport, FiveLevelCompleteTreeInOnePicture) {
     ASSERT_EQ(frames.size(), std::size(keys) + 1) << "every key scrolled";
 
     const platform::RgbImage picture = testsupport::loadPng(file(out, "/view-%04d.png", 1));
-    ASSERT_EQ(picture.width, r.right - r.left + 1);
-    ASSERT_EQ(picture.height, r.bottom - r.top + 1);
+    // What is drawn and a margin round it.
+    ASSERT_EQ(picture.width, e.right - e.left + 1);
+    ASSERT_EQ(picture.height, e.bottom - e.top + 1);
 
     const int step = 639 / 8;
     const int hintTop = 479 - g_nTextHei - 6;
@@ -89,20 +91,26 @@ TEST(ShowBiTreeExport, FiveLevelCompleteTreeInOnePicture) {
         int differ = 0, compared = 0;
         for (int y = 0; y < hintTop; ++y)
             for (int x = 0; x < 640; ++x) {
-                const int px = x + disp - r.left;
-                if (px < 0 || px >= picture.width || frames[k].covers(x, y)) continue;
+                const int px = x + disp - e.left, py = y - e.top;
+                if (px < 0 || px >= picture.width || py < 0 || py >= picture.height || frames[k].covers(x, y))
+                    continue;
                 ++compared;
-                differ += !samePixel(screen.at(x, y), picture.at(px, y));
+                differ += !samePixel(screen.at(x, y), picture.at(px, py));
             }
         EXPECT_EQ(differ, 0) << "screen " << k + 1 << " at displacement " << disp;
         EXPECT_GT(compared, 200000) << "screen " << k + 1;
     }
     // The leftmost leaf, cut at the first screen's edge, is whole in the
-    // picture: its box's left edge is the picture's first column.
-    int boxEdge = 0;
-    for (int y = 0; y < picture.height; ++y)
-        boxEdge += samePixel(picture.at(0, y), platform::kPalette[DsConfig::lineClr & 15]);
+    // picture: its box's left edge is the first column after the margin,
+    // which is blank.
+    int boxEdge = 0, inMargin = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        boxEdge += samePixel(picture.at(WinView::kExportMargin, y), platform::kPalette[DsConfig::lineClr & 15]);
+        for (int x = 0; x < WinView::kExportMargin; ++x)
+            inMargin += !samePixel(picture.at(x, y), platform::kPalette[WinView::m_BkClr & 15]);
+    }
     EXPECT_GT(boxEdge, 0);
+    EXPECT_EQ(inMargin, 0);
 }
 
 }  // namespace

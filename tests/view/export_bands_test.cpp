@@ -39,10 +39,11 @@ class Whole : public Base {
 public:
     using Base::Base;
 
-    const Rect& extent() const { return this->m_SrcInfo; }
+    // What the export holds: the drawing and its margin.
+    const Rect& extent() const { return this->m_ExportRect; }
 
     std::vector<std::uint8_t> drawnAtOnce() {
-        const Rect& r = this->m_SrcInfo;
+        const Rect& r = this->m_ExportRect;
         const int w = r.right - r.left + 1, h = r.bottom - r.top + 1;
         std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h, 0);
         testsupport::enterGraphics();
@@ -107,10 +108,13 @@ TEST_F(ExportBands, DrawablesAcrossTheEdgesBetweenBands) {
     const int width = 4000;
     const int rows = platform::bandRows(width);
     const int edges = 6;
+    // The drawing starts a margin down, so that the export's rows are the
+    // picture's and its bands' edges where the drawables were laid.
+    const int m = WinView::kExportMargin;
     Whole<TestView> view([&](SrcList& list) {
-        list.add(new DsLine(0, 0, width - 1, edges * rows + 40, BLUE));
-        list.add(new DsLine(width - 1, 3, 5, edges * rows + 30, RED));
-        list.add(new DsArrow(17, 2, 31, edges * rows + 20, GREEN));
+        list.add(new DsLine(0, m, width - 1, edges * rows + 40, BLUE));
+        list.add(new DsLine(width - 1, 3 + m, 5, edges * rows + 30, RED));
+        list.add(new DsArrow(17, 2 + m, 31, edges * rows + 20, GREEN));
         for (int k = 1; k <= edges; ++k) {
             const int y = k * rows;
             for (int d = -8; d <= 1; ++d) {
@@ -131,7 +135,8 @@ TEST_F(ExportBands, DrawablesAcrossTheEdgesBetweenBands) {
         }
     });
     expectSamePicture(view, edges + 1);
-    ASSERT_EQ(view.extent().right - view.extent().left + 1, width) << "the bands are not where they were laid";
+    ASSERT_EQ(view.extent().top, 0) << "the bands are not where they were laid";
+    ASSERT_EQ(view.extent().right - view.extent().left + 1, width + 2 * m);
 }
 
 // The views as a learner's program shows them: a long doubly linked list

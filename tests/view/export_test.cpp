@@ -142,8 +142,11 @@ TEST_F(ExportTest, WholePictureIsWhatEveryScrolledScreenShowsOfIt) {
     EXPECT_EQ(r.bottom, 880);
     const int step = view.stepVal();
     const RgbImage picture = testsupport::loadPng(exported(out, 1));
-    ASSERT_EQ(picture.width, r.right - r.left + 1);
-    ASSERT_EQ(picture.height, r.bottom - r.top + 1);
+    // The picture holds what is drawn and a margin round it: a probe of the
+    // whole plane makes that the picture's rectangle and the margin.
+    const Rect& e = view.exportRect();
+    ASSERT_EQ(picture.width, e.right - e.left + 1);
+    ASSERT_EQ(picture.height, e.bottom - e.top + 1);
 
     long long compared = 0;
     for (std::size_t k = 0; k < frames.size(); ++k) {
@@ -154,7 +157,7 @@ TEST_F(ExportTest, WholePictureIsWhatEveryScrolledScreenShowsOfIt) {
         std::string first;
         for (int y = 0; y < view.hint()->GetRect().top; ++y)
             for (int x = 0; x < 640; ++x) {
-                const int px = x + dx - r.left, py = y + dy - r.top;
+                const int px = x + dx - e.left, py = y + dy - e.top;
                 if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) continue;
                 if (frames[k].masked(x, y)) continue;
                 ++compared;
@@ -172,15 +175,15 @@ TEST_F(ExportTest, WholePictureIsWhatEveryScrolledScreenShowsOfIt) {
     const platform::Rgb brown = platform::kPalette[BROWN];
     int inkLeftOfScreen = 0;
     for (int y = 200; y < 208; ++y)
-        for (int x = -20 - r.left; x < -r.left; ++x) inkLeftOfScreen += sameColour(picture.at(x, y), brown);
+        for (int x = -20 - e.left; x < -e.left; ++x) inkLeftOfScreen += sameColour(picture.at(x, y - e.top), brown);
     EXPECT_GT(inkLeftOfScreen, 0);
     // No hint bar: where the screen has it, the picture has its background
     // and the text across those rows.
-    EXPECT_TRUE(sameColour(picture.at(300 - r.left, 472), platform::kPalette[LIGHTGRAY]));
+    EXPECT_TRUE(sameColour(picture.at(300 - e.left, 472 - e.top), platform::kPalette[LIGHTGRAY]));
     int textInHintRows = 0;
     for (int y = 450; y < 458; ++y)
-        for (int x = 600 - r.left; x < 600 - r.left + 200; ++x)
-            textInHintRows += sameColour(picture.at(x, y), brown);
+        for (int x = 600 - e.left; x < 600 - e.left + 200; ++x)
+            textInHintRows += sameColour(picture.at(x, y - e.top), brown);
     EXPECT_GT(textInHintRows, 0);
 }
 
@@ -194,13 +197,12 @@ TEST_F(ExportTest, NumberedAcrossRebuildsAndDisplayCalls) {
     runDisplayCall<TestView>(widePicture);
     EXPECT_EQ(platform::exportCount(), 3);
 
-    Rect r{0, 0, 639, 465};
-    TestView(widePicture).GetSrcInfo(r);
+    const Rect r = TestView(widePicture).ExportRect();
     const int expectedBackground[] = {WHITE, CYAN, CYAN};
     for (int k = 1; k <= 3; ++k) {
         const RgbImage picture = testsupport::loadPng(exported(out, k));
         EXPECT_EQ(picture.width, r.right - r.left + 1) << k;
-        EXPECT_EQ(picture.height, r.bottom + 1) << k;
+        EXPECT_EQ(picture.height, r.bottom - r.top + 1) << k;
         EXPECT_TRUE(sameColour(picture.at(picture.width - 1, 0),
                                platform::kPalette[expectedBackground[k - 1]]))
             << "view " << k;
@@ -213,8 +215,13 @@ struct SizeCase {
     int left, right, bottom;  // the picture's bounding rectangle
     bool written;
 
-    long long width() const { return static_cast<long long>(right) - left + 1; }
-    long long height() const { return static_cast<long long>(bottom) + 1; }
+    // With the margin round it (a probe says nothing of its bounds, so the
+    // picture's rectangle is what is drawn).
+    long long width() const {
+        return std::min(static_cast<long long>(right) - left + 1 + 2 * WinView::kExportMargin,
+                        static_cast<long long>(INT_MAX) - INT_MIN + 1);
+    }
+    long long height() const { return static_cast<long long>(bottom) + 1 + 2 * WinView::kExportMargin; }
 };
 
 class ExportSizeTest : public ExportTest, public ::testing::WithParamInterface<SizeCase> {};
@@ -257,7 +264,8 @@ TEST_P(ExportSizeTest, LargestPictureIsWrittenAndLargerOnesAreSaid) {
     }
 }
 
-constexpr int kMax = static_cast<int>(platform::ViewExport::kMaxSide);
+// The largest picture less the margins round it.
+constexpr int kMax = static_cast<int>(platform::ViewExport::kMaxSide) - 2 * WinView::kExportMargin;
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, ExportSizeTest,
@@ -290,3 +298,135 @@ TEST_F(ExportTest, UnwritableDirectoryIsSaidOnceAndTheDisplayGoesOn) {
 }
 
 }  // namespace
+
+// ---- ready for a report: cropped, scaled, as SVG -----------------------------------
+
+namespace {
+
+// A small picture with every kind of shape: a list box, an arrow along an
+// axis and a slanted one, a line, text, a filled bar.
+void smallPicture(SrcList& list) {
+    list.add(new DsSLRect(100, 80, 24, "42", 30, BLUE, GREEN));
+    list.add(new DsArrow(142, 92, 200, 92, RED));
+    list.add(new DsArrow(150, 110, 260, 170, BLUE));
+    list.add(new DsLine(100, 200, 300, 140, MAGENTA));
+    list.add(new DsText(210, 86, "next", BROWN));
+    list.add(new DsSLRect(200, 80, 24, "7", 30, BLUE, GREEN));
+}
+
+// Shows the picture once with exports of the given options.
+void exportWith(const std::string& dir, bool svg, int scale) {
+    platform::Options options;
+    options.backend = "headless";
+    options.exportDir = dir;
+    options.exportSvg = svg;
+    options.exportScale = scale;
+    platform::configure(options);
+    TestView view(smallPicture);
+    EXPECT_EQ(view.Show(), 0);
+}
+
+}  // namespace
+
+// The picture holds what is drawn and a margin of the background round it,
+// not the empty rest of the screen.
+TEST_F(ExportTest, CroppedToTheDrawingAndAMargin) {
+    WinView::m_BkClr = LIGHTGRAY;
+    exportWith(out, false, 1);
+    const RgbImage p = testsupport::loadPng(exported(out, 1));
+    const int m = WinView::kExportMargin;
+    // From the first box's left (100) and top (80) to the slanted arrow's
+    // head and the line's end: the drawing's bounds, and the margin.
+    TestView view(smallPicture);
+    Rect drawn;
+    view.ExportRect();
+    const Rect e = view.ExportRect();
+    drawn = Rect{e.left + m, e.top + m, e.right - m, e.bottom - m};
+    EXPECT_EQ(drawn.left, 100);
+    EXPECT_EQ(drawn.top, 80);
+    EXPECT_GE(drawn.right, 300);
+    EXPECT_GE(drawn.bottom, 200);
+    EXPECT_LT(drawn.right, 320);
+    EXPECT_LT(drawn.bottom, 215);
+    ASSERT_EQ(p.width, e.right - e.left + 1);
+    ASSERT_EQ(p.height, e.bottom - e.top + 1);
+    // The margin is background all round; the box's corner right inside it.
+    int inMargin = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            if (x < m || y < m || x >= p.width - m || y >= p.height - m)
+                inMargin += !sameColour(p.at(x, y), platform::kPalette[LIGHTGRAY]);
+    EXPECT_EQ(inMargin, 0);
+    EXPECT_TRUE(sameColour(p.at(m, m), platform::kPalette[BLUE])) << "the first box's corner";
+}
+
+// At 2x and 3x each pixel of the picture is a square of that many.
+TEST_F(ExportTest, ScaledTwiceAndThriceEveryPixelASquare) {
+    exportWith(out, false, 1);
+    const RgbImage one = testsupport::loadPng(exported(out, 1));
+    for (int scale : {2, 3}) {
+        SCOPED_TRACE(scale);
+        const std::string dir = testsupport::makeTempDir();
+        exportWith(dir, false, scale);
+        const RgbImage big = testsupport::loadPng(exported(dir, 1));
+        ASSERT_EQ(big.width, one.width * scale);
+        ASSERT_EQ(big.height, one.height * scale);
+        long long differ = 0;
+        for (int y = 0; y < big.height; ++y)
+            for (int x = 0; x < big.width; ++x)
+                differ += !sameColour(big.at(x, y), one.at(x / scale, y / scale));
+        EXPECT_EQ(differ, 0);
+    }
+}
+
+// DSVIEW_EXPORT_FORMAT=svg: the same drawing as SVG, named where the PNG
+// would be; rasterised (rsvg-convert) it gives the PNG's shapes: the same
+// pixels but for a few on slanted lines and heads, each within a pixel of
+// its colour in the PNG, at 1x and at 2x.
+TEST_F(ExportTest, AsSvgTheSameShapesAsThePng) {
+    WinView::m_BkClr = WHITE;
+    exportWith(out, false, 1);
+    const RgbImage png = testsupport::loadPng(exported(out, 1));
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        const std::string dir = testsupport::makeTempDir();
+        exportWith(dir, true, scale);
+        const std::string svg = numbered(dir, "/view-%04d.svg", 1);
+        ASSERT_TRUE(exists(svg));
+        EXPECT_FALSE(exists(exported(dir, 1))) << "no PNG beside it";
+        std::ifstream in(svg);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text.rfind("<?xml", 0), 0u);
+        EXPECT_NE(text.find(">next</text>"), std::string::npos) << "the text is there to find";
+        const std::string raster = dir + "/raster.png";
+        const std::string command = "rsvg-convert -o '" + raster + "' '" + svg + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command << " (rsvg-convert: package librsvg2-bin)";
+        const RgbImage r = testsupport::loadPng(raster);
+        ASSERT_EQ(r.width, png.width * scale);
+        ASSERT_EQ(r.height, png.height * scale);
+        long long ink = 0, differ = 0, far = 0;
+        for (int y = 0; y < r.height; ++y)
+            for (int x = 0; x < r.width; ++x) {
+                const platform::Rgb& want = png.at(x / scale, y / scale);
+                ink += !sameColour(want, platform::kPalette[WHITE]);
+                if (sameColour(r.at(x, y), want)) continue;
+                ++differ;
+                // Within a pixel (of the picture) of the same colour in the PNG.
+                bool near = false;
+                for (int dy = -1; dy <= 1 && !near; ++dy)
+                    for (int dx = -1; dx <= 1 && !near; ++dx) {
+                        const int px = x / scale + dx, py = y / scale + dy;
+                        if (px >= 0 && py >= 0 && px < png.width && py < png.height)
+                            near = sameColour(png.at(px, py), r.at(x, y)) || sameColour(png.at(px, py), want);
+                    }
+                far += !near;
+            }
+        EXPECT_GT(ink, 900 * scale * scale);
+        // At 1x the pixels are the PNG's but for a few along the slanted
+        // pieces; scaled, those are smooth lines where the PNG has steps.
+        if (scale == 1) {
+            EXPECT_LT(differ * 20, ink) << "at most 5 % of the ink differs";
+        }
+        EXPECT_EQ(far, 0) << "every pixel within one of its colour in the PNG";
+    }
+}

@@ -36,6 +36,8 @@ public:
 
     const Point& disp() const { return m_Disp; }
     const Rect& srcInfo() const { return m_SrcInfo; }
+    // What the last export (or film frame) held.
+    const Rect& exportRect() const { return m_ExportRect; }
     int moveHori() const { return m_MoveHori; }
     int moveVert() const { return m_MoveVert; }
     int hintHei() const { return m_HintHei; }

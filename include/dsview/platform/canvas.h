@@ -8,8 +8,22 @@
 namespace dsview {
 namespace platform {
 
+// What a vector canvas is given instead of pixels: each shape the graphics
+// operations make, in palette indices (0 for the background) and in drawing
+// order, its coordinates as they came (ends and edges included, as the
+// pixels would be). An export as SVG is one.
+class VectorSink {
+public:
+    virtual ~VectorSink() = default;
+    virtual void line(long long x1, long long y1, long long x2, long long y2, int colour) = 0;
+    virtual void fillRect(int x1, int y1, int x2, int y2, int colour) = 0;
+    virtual void fillPolygon(int n, const int* points, int colour) = 0;
+    virtual void text(int x, int y, const char* text, int colour) = 0;
+};
+
 // Colour indices row by row, width to a row. The canvas only points at the
-// pixels; whoever made it owns them.
+// pixels; whoever made it owns them. A vector canvas has no pixels: its
+// shapes go to `vector`, and width and height only say what is in view.
 //
 // A coarse canvas stands for a picture many times its size, as an overview
 // does: a pixel (x, y) of the drawing falls in the canvas pixel (cell)
@@ -27,6 +41,7 @@ struct Canvas {
     int originX = 0;
     int originY = 0;
     std::uint8_t paper = 0;
+    VectorSink* vector = nullptr;
 
     bool coarse() const { return scale != 1 || originX != 0 || originY != 0; }
 };

@@ -45,6 +45,8 @@ struct Options {
     std::string keys;         // key script of the headless backend
     std::string snapshotDir;  // where snapshots go; empty: none
     std::string exportDir;    // where each shown view's whole picture goes; empty: none
+    bool exportSvg = false;   // exports as SVG files rather than PNG
+    int exportScale = 1;      // exports at 1, 2 or 3 times the size
     std::string filmPath;     // the page of every view shown; empty: none
     bool noWait = false;      // every key read is Esc, without waiting
     int scale = 0;            // sdl window zoom; 0 picks the default
@@ -57,7 +59,8 @@ struct Options {
 void configure(const Options& options);
 
 // Reads DSVIEW_BACKEND, DSVIEW_KEYS, DSVIEW_SNAPSHOTS, DSVIEW_EXPORT,
-// DSVIEW_FILM, DSVIEW_NOWAIT, DSVIEW_SCALE and DSVIEW_CHANGES.
+// DSVIEW_FILM, DSVIEW_NOWAIT, DSVIEW_SCALE, DSVIEW_CHANGES,
+// DSVIEW_EXPORT_FORMAT and DSVIEW_EXPORT_SCALE.
 // Called when graphics mode is first entered, unless configure() ran first.
 void configureFromEnvironment();
 

@@ -1,8 +1,10 @@
 // The whole picture of a shown view as a PNG file, for a learner who wants
 // one image of a structure larger than the screen, written to the export
 // directory (DSVIEW_EXPORT) as view-0001.png, view-0002.png, ... numbered
-// across the process. The picture is drawn and written a band of rows at a
-// time, so its memory is one band's whatever its size.
+// across the process, at 1, 2 or 3 times its size (DSVIEW_EXPORT_SCALE).
+// The picture is drawn and written a band of rows at a time, so its memory
+// is one band's whatever its size. With DSVIEW_EXPORT_FORMAT=svg the same
+// drawing goes to view-0001.svg, ... as shapes (svgwriter.h).
 #pragma once
 
 #include <memory>
@@ -51,6 +53,8 @@ private:
     int m_Number = 0;
     int m_Width = 0;
     int m_Height = 0;
+    bool m_Svg = false;
+    int m_Scale = 1;
 };
 
 }  // namespace platform

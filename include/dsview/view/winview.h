@@ -76,8 +76,12 @@ public:
     void SetMoveDir();
     // Widens srcInfo to cover every drawable.
     void GetSrcInfo(Rect& srcInfo);
-    // Draws the whole of m_SrcInfo, unscrolled and without the hint bar,
-    // into an exported picture (when DSVIEW_EXPORT asks for one).
+    // The part of the picture an export holds: what is drawn, and
+    // kExportMargin pixels round it.
+    static constexpr int kExportMargin = 12;
+    Rect ExportRect();
+    // Draws ExportRect(), unscrolled and without the hint bar, into an
+    // exported picture (when DSVIEW_EXPORT asks for one).
     void ExportView();
     // Adds the whole picture to the film (when DSVIEW_FILM asks for one):
     // as ExportView draws it, or, for a picture too large to export, the
@@ -163,6 +167,7 @@ protected:
     int m_MoveHori;
     int m_MoveVert;
     Rect m_SrcInfo;
+    Rect m_ExportRect{0, 0, 0, 0};  // what the export or film frame being drawn holds
     Point m_Disp;
     int m_StepVal;
     int m_HintHei;

@@ -17,12 +17,13 @@ int bandRows(int width) {
 }
 
 bool writeBandedPng(IndexedPngWriter& png, int width, int height, DrawBand draw, void* extra,
-                    bool& outOfMemory, std::string& error) {
+                    bool& outOfMemory, std::string& error, int scale) {
     outOfMemory = false;
     const int rows = std::min(bandRows(width), height);
-    std::vector<std::uint8_t> band;
+    std::vector<std::uint8_t> band, wide;
     try {
         band.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows));
+        if (scale > 1) wide.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(scale));
     } catch (const std::bad_alloc&) {
         outOfMemory = true;
         return false;
@@ -35,7 +36,19 @@ bool writeBandedPng(IndexedPngWriter& png, int width, int height, DrawBand draw,
             CanvasTarget into(Canvas{band.data(), width, n});
             draw(top, n, extra);
         }
-        if (!png.writeRows(band.data(), n, error)) return false;
+        if (scale <= 1) {
+            if (!png.writeRows(band.data(), n, error)) return false;
+            continue;
+        }
+        // Each pixel a scale x scale square: a row widened, then written scale times.
+        for (int r = 0; r < n; ++r) {
+            const std::uint8_t* row = band.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(width);
+            for (int x = 0; x < width; ++x)
+                std::memset(wide.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(scale), row[x],
+                            static_cast<std::size_t>(scale));
+            for (int k = 0; k < scale; ++k)
+                if (!png.writeRows(wide.data(), 1, error)) return false;
+        }
     }
     return png.finish(error);
 }

@@ -24,11 +24,12 @@ int bandRows(int width);
 
 // Draws the width x height picture band by band with draw (the pen as it
 // was before the first band at the start of each) and writes it through
-// png, begun for that size. false when the encoder or its sink fails
-// (error: the encoder's reason) or there is no memory for a band
-// (outOfMemory set); drawing stops at the first failure.
+// png, begun for the size scale times that (each pixel a scale x scale
+// square). false when the encoder or its sink fails (error: the encoder's
+// reason) or there is no memory for a band (outOfMemory set); drawing stops
+// at the first failure.
 bool writeBandedPng(IndexedPngWriter& png, int width, int height, DrawBand draw, void* extra,
-                    bool& outOfMemory, std::string& error);
+                    bool& outOfMemory, std::string& error, int scale = 1);
 
 }  // namespace platform
 }  // namespace dsview

@@ -1,9 +1,11 @@
 #include "dsview/platform/viewexport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "dsview/platform/canvas.h"
 #include "dsview/platform/platform.h"
 #include "dsview/printable.h"
 #include "platform/output/bandedpng.h"
@@ -12,6 +14,7 @@
 #include "platform/output/outputdir.h"
 #include "platform/platform_state.h"
 #include "platform/output/png_io.h"
+#include "platform/output/svgwriter.h"
 
 namespace dsview {
 namespace platform {
@@ -27,6 +30,8 @@ constexpr PngCompression kExportCompression = PngCompression::RunLength;
 struct ExportState {
     OutputDir dir{"cannot export pictures to"};
     int count = 0;
+    bool svg = false;
+    int scale = 1;
 };
 
 ExportState& exportState() {
@@ -36,10 +41,12 @@ ExportState& exportState() {
 
 }  // namespace
 
-void resetViewExports(const std::string& dir) {
+void resetViewExports(const std::string& dir, bool svg, int scale) {
     ExportState& s = exportState();
     s.dir.reset(dir);
     s.count = 0;
+    s.svg = svg;
+    s.scale = std::clamp(scale, 1, 3);
 }
 
 int exportCount() { return exportState().count; }
@@ -51,12 +58,12 @@ ViewExport::ViewExport(long long width, long long height) {
     if (s.dir.empty()) return;
     const int number = ++s.count;
     char name[32];
-    std::snprintf(name, sizeof name, "view-%04d.png", number);
+    std::snprintf(name, sizeof name, s.svg ? "view-%04d.svg" : "view-%04d.png", number);
     if (width < 1 || height < 1) return;
-    if (width > kMaxSide || height > kMaxSide) {
+    if (width * s.scale > kMaxSide || height * s.scale > kMaxSide) {
         message("dsview: the picture of view %d is %lld x %lld pixels, too large to export "
                 "(at most %lld a side); %s is not written\n",
-                number, width, height, kMaxSide, name);
+                number, width * s.scale, height * s.scale, kMaxSide, name);
         return;
     }
     if (!s.dir.ready()) return;
@@ -70,6 +77,8 @@ ViewExport::ViewExport(long long width, long long height) {
     m_Number = number;
     m_Width = static_cast<int>(width);
     m_Height = static_cast<int>(height);
+    m_Svg = s.svg;
+    m_Scale = s.scale;
 }
 
 // Never written: the writer removes its temporary file.
@@ -80,10 +89,22 @@ bool ViewExport::write(int bkColor, DrawBand draw, void* extra) {
     std::string error;
     bool outOfMemory = false;
     bool ok = false;
-    {
+    if (m_Svg) {
+        // The same drawing, once over the whole picture, its shapes to the writer.
+        SvgWriter svg(*m_File, m_Width, m_Height, m_Scale, bkColor);
+        {
+            Canvas vector{nullptr, m_Width, m_Height};
+            vector.vector = &svg;
+            CanvasTarget into(vector);
+            draw(0, m_Height, extra);
+        }
+        svg.finish();
+        ok = !m_File->failed();
+    } else {
         IndexedPngWriter png;
-        ok = png.begin(sinkToFile, m_File.get(), m_Width, m_Height, bkColor, kExportCompression, error) &&
-             writeBandedPng(png, m_Width, m_Height, draw, extra, outOfMemory, error);
+        ok = png.begin(sinkToFile, m_File.get(), m_Width * m_Scale, m_Height * m_Scale, bkColor, kExportCompression,
+                       error) &&
+             writeBandedPng(png, m_Width, m_Height, draw, extra, outOfMemory, error, m_Scale);
     }
     if (ok) {
         ok = m_File->commit(error);

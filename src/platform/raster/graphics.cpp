@@ -141,7 +141,8 @@ int getbkcolor() { return platform::backgroundIndex(); }
 void clearviewport() {
     record("clearviewport", {});
     const platform::Canvas& cv = target();
-    std::memset(cv.pixels, 0, static_cast<std::size_t>(cv.width) * static_cast<std::size_t>(cv.height));
+    if (cv.pixels != nullptr)
+        std::memset(cv.pixels, 0, static_cast<std::size_t>(cv.width) * static_cast<std::size_t>(cv.height));
     pen().x = 0;
     pen().y = 0;
 }

@@ -140,6 +140,10 @@ void majorLine(const Canvas& cv, i64 u1, i64 v1, i64 u2, i64 v2, bool xMajor, st
 }  // namespace
 
 void rasterLine(const Canvas& cv, i64 x1, i64 y1, i64 x2, i64 y2, std::uint8_t c) {
+    if (cv.vector != nullptr) {
+        cv.vector->line(x1, y1, x2, y2, c);
+        return;
+    }
     if (cv.coarse()) {
         coarseLine(cv, x1, y1, x2, y2, c);
         return;
@@ -164,6 +168,10 @@ void rasterLine(const Canvas& cv, i64 x1, i64 y1, i64 x2, i64 y2, std::uint8_t c
 }
 
 void rasterFillRect(const Canvas& cv, int x1, int y1, int x2, int y2, std::uint8_t c) {
+    if (cv.vector != nullptr) {
+        cv.vector->fillRect(x1, y1, x2, y2, c);
+        return;
+    }
     if (cv.coarse()) {
         coarseFillRect(cv, x1, y1, x2, y2, c);
         return;
@@ -281,6 +289,10 @@ void fillPolygon(const Canvas& cv, int n, const int* p, i64 yTop, i64 yBottom, s
 }  // namespace
 
 void rasterFillPolygon(const Canvas& cv, int n, const int* p, std::uint8_t c) {
+    if (cv.vector != nullptr) {
+        if (n >= 3) cv.vector->fillPolygon(n, p, c);
+        return;
+    }
     if (cv.coarse()) {
         coarseFillPolygon(cv, n, p, c);
         return;
@@ -304,6 +316,10 @@ void rasterFillPolygon(const Canvas& cv, int n, const int* p, std::uint8_t c) {
 }
 
 void rasterText(const Canvas& cv, int x, int y, const char* text, std::uint8_t c) {
+    if (cv.vector != nullptr) {
+        cv.vector->text(x, y, text, c);
+        return;
+    }
     if (cv.coarse()) {
         coarseText(cv, x, y, text, c);
         return;
