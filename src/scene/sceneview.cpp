@@ -125,13 +125,22 @@ std::vector<std::size_t> SceneView::BandOrder(const Scene& scene) const {
     std::vector<std::vector<std::size_t>> after(entries.size());
     std::vector<std::size_t> roots, loose;
     for (std::size_t k = 0; k < entries.size(); ++k) {
+        const ScenePart* part = entries[k].part.get();
+        // A root whose first node another structure holds stands right
+        // below that structure, its arrow short.
+        if (part != nullptr && part->empty() && part->cutRoot() != nullptr) {
+            const AddressTable::Place* at = scene.drawnAt(part->cutRoot());
+            if (at != nullptr && at->part < k) {
+                after[at->part].push_back(k);
+                continue;
+            }
+        }
         if (entries[k].head != Band::Head::None) {
             roots.push_back(k);
             continue;
         }
         // A piece that runs into a structure goes right below it.
-        const ScenePart& part = *entries[k].part;
-        const AddressTable::Place* at = part.cuts().empty() ? nullptr : scene.drawnAt(part.cuts().front().target);
+        const AddressTable::Place* at = part->cuts().empty() ? nullptr : scene.drawnAt(part->cuts().front().target);
         if (at != nullptr && at->part < k)
             after[at->part].push_back(k);
         else
@@ -190,8 +199,11 @@ SceneView::BandPlace SceneView::LayOutBand(Scene& scene, std::size_t k, int top,
         const Rect nb = box->GetBox();
         srcList.add(box);
         Rect target;
-        const Point from{nb.right, centreOf(nb).y};
         if (part != nullptr && part->cutRoot() != nullptr && BoxOf(scene, nullptr, part->cutRoot(), target)) {
+            // From the edge of the name's box that faces the node.
+            const Point from = target.bottom < nb.top ? Point{centreOf(nb).x, nb.top}
+                               : target.top > nb.bottom ? Point{centreOf(nb).x, nb.bottom}
+                                                        : Point{nb.right, centreOf(nb).y};
             const Point tip = arrowTip(target, from);
             srcList.addArrow(from.x, from.y, tip.x, tip.y, DsConfig::lineClr);
         } else {
