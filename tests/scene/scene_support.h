@@ -122,7 +122,7 @@ inline std::unique_ptr<SceneView> layOut(const std::vector<SceneRoot>& roots, co
     state.marks = marks;
     CallState::Scope scope(&state);
     Scene scene(roots, &state.marks, false);
-    return std::make_unique<SceneView>(scene, nullptr);
+    return std::make_unique<SceneView>(scene, nullptr, true);
 }
 
 }  // namespace scenetest

@@ -257,10 +257,12 @@ TEST_F(SceneTest, TwoRootsNamingOneNodeShareItsBox) {
     const Shot s = shoot({[&] { dsview::show({{"La", La}, {"Lb", La->next}}); }})[0];
     const auto view = layOut({{"La", La}, {"Lb", La->next}});
     ASSERT_TRUE(view->Bands()[1].boxes.empty());
-    // Lb's pointer box, its arrow up into 3's box.
+    // Lb's pointer box right below La, its arrow from the box's top up into 3's box.
     const Point name = s.label("Lb");
     const Rect three = view->Bands()[0].boxes[1];
-    const Point from{name.x + 2 * 8 + 2, name.y + 4};
+    EXPECT_GT(name.y, three.bottom);
+    EXPECT_LT(name.y, three.bottom + 2 * SceneView::kBandGap);
+    const Point from{name.x + 7, name.y - 3};
     EXPECT_TRUE(inkAlong(s.picture, from, Point{std::clamp(from.x, three.left + 3, three.right - 3), three.bottom},
                          kBlue));
 }
