@@ -81,37 +81,46 @@ void BM_SceneOfTwoLists(benchmark::State& state) {
     });
 }
 
-// The two side by side: each iteration builds both, one after the other,
-// so that a machine others keep busy weighs on both alike; the counter is
-// the median of the scene's time over the one list's.
+// Both built in turn in each iteration, so that a machine others keep busy
+// weighs on both alike; the counter is the median of the second's time over
+// the first's.
+template <typename First, typename Second>
+void inTurn(benchmark::State& state, First first, Second second) {
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        first();
+        const auto t1 = std::chrono::steady_clock::now();
+        second();
+        const auto t2 = std::chrono::steady_clock::now();
+        ratios.push_back(std::chrono::duration<double>(t2 - t1).count() / std::chrono::duration<double>(t1 - t0).count());
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["scene/list"] = ratios[ratios.size() / 2];
+}
+
+// One list of n nodes against the scene of two of n / 2: read, views built.
 void BM_SceneAgainstOneList(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
     LNode* one = listOf(n, 0);
     LNode* a = listOf(n / 2, 1);
     LNode* b = listOf(n / 2, 2);
     useHeadless();
-    std::vector<double> ratios;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        {
+    inTurn(
+        state,
+        [&] {
             dsview::ListModel model;
             dsview::readList(one, model);
             dsview::SLink view(model);
             benchmark::DoNotOptimize(&view);
-        }
-        const auto t1 = std::chrono::steady_clock::now();
-        {
+        },
+        [&] {
             dsview::CallState call;
             dsview::CallState::Scope scope(&call);
             dsview::Scene scene({{"La", a}, {"Lb", b}}, &call.marks, false);
             dsview::SceneView view(scene, nullptr);
             benchmark::DoNotOptimize(&view);
-        }
-        const auto t2 = std::chrono::steady_clock::now();
-        ratios.push_back(std::chrono::duration<double>(t2 - t1).count() / std::chrono::duration<double>(t1 - t0).count());
-    }
-    std::sort(ratios.begin(), ratios.end());
-    state.counters["scene/list"] = ratios[ratios.size() / 2];
+        });
 }
 
 // The same for the whole display calls, headless and without waiting, the
@@ -125,17 +134,8 @@ void BM_SceneCallAgainstListCall(benchmark::State& state) {
     options.backend = "headless";
     options.noWait = true;
     dsview::platform::configure(options);
-    std::vector<double> ratios;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        showList(one);
-        const auto t1 = std::chrono::steady_clock::now();
-        dsview::show({{"La", a}, {"Lb", b}});
-        const auto t2 = std::chrono::steady_clock::now();
-        ratios.push_back(std::chrono::duration<double>(t2 - t1).count() / std::chrono::duration<double>(t1 - t0).count());
-    }
-    std::sort(ratios.begin(), ratios.end());
-    state.counters["scene/list"] = ratios[ratios.size() / 2];
+    inTurn(
+        state, [&] { showList(one); }, [&] { dsview::show({{"La", a}, {"Lb", b}}); });
 }
 
 // The whole display calls, headless and without waiting, the first frame
