@@ -11,6 +11,7 @@
 
 #include "dsview/platform/viewexport.h"
 #include "platform/output/png_io.h"
+#include "platform/output/quickpng.h"
 
 namespace dsview {
 namespace platform {
@@ -30,6 +31,8 @@ int bandRows(int width);
 // at the first failure.
 bool writeBandedPng(IndexedPngWriter& png, int width, int height, DrawBand draw, void* extra,
                     bool& outOfMemory, std::string& error, int scale = 1);
+bool writeBandedPng(QuickPngWriter& png, int width, int height, DrawBand draw, void* extra,
+                    bool& outOfMemory, std::string& error);
 
 }  // namespace platform
 }  // namespace dsview
