@@ -43,6 +43,8 @@ struct State {
     OutputDir snapshots{"cannot write snapshots to"};
     int snapshotCount = 0;
     bool noWait = false;
+    int changes = -1;
+    unsigned configurations = 0;
     int displayDepth = 0;
     int pendingScan = -1;
     Key lastKey;
@@ -158,6 +160,13 @@ int parseScale(const char* text) {
     return static_cast<int>(v);
 }
 
+int parseChanges(const char* text) {
+    if (text == nullptr || *text == '\0') return -1;
+    if (std::strcmp(text, "0") == 0) return 0;
+    if (std::strcmp(text, "1") == 0) return 1;
+    configError("DSVIEW_CHANGES is '" + printable(text) + "'; use 1 (or 0)");
+}
+
 bool parseNoWait(const char* text) {
     if (text == nullptr || *text == '\0' || std::strcmp(text, "0") == 0) return false;
     if (std::strcmp(text, "1") == 0) return true;
@@ -201,6 +210,8 @@ void configure(const Options& options) {
     resetViewExports(options.exportDir);
     Film::reset(options.filmPath);
     s.noWait = options.noWait;
+    s.changes = options.changes;
+    ++s.configurations;
     s.configured = true;
 }
 
@@ -227,7 +238,19 @@ void configureFromEnvironment() {
     if (film) options.filmPath = film;
     options.noWait = parseNoWait(std::getenv("DSVIEW_NOWAIT"));
     options.scale = parseScale(std::getenv("DSVIEW_SCALE"));
+    options.changes = parseChanges(std::getenv("DSVIEW_CHANGES"));
     configure(options);
+}
+
+bool changesRequested() {
+    ensureConfigured();
+    const State& s = state();
+    return s.changes < 0 ? Film::requested() : s.changes == 1;
+}
+
+unsigned configurationCount() {
+    ensureConfigured();
+    return state().configurations;
 }
 
 std::string backendName() {

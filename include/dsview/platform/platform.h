@@ -48,6 +48,7 @@ struct Options {
     std::string filmPath;     // the page of every view shown; empty: none
     bool noWait = false;      // every key read is Esc, without waiting
     int scale = 0;            // sdl window zoom; 0 picks the default
+    int changes = -1;         // mark what changed between pictures: 1 on, 0 off, -1 on in a film
 };
 
 // Replaces whatever the environment would say, and starts afresh: the key
@@ -56,13 +57,20 @@ struct Options {
 void configure(const Options& options);
 
 // Reads DSVIEW_BACKEND, DSVIEW_KEYS, DSVIEW_SNAPSHOTS, DSVIEW_EXPORT,
-// DSVIEW_FILM, DSVIEW_NOWAIT and DSVIEW_SCALE.
+// DSVIEW_FILM, DSVIEW_NOWAIT, DSVIEW_SCALE and DSVIEW_CHANGES.
 // Called when graphics mode is first entered, unless configure() ran first.
 void configureFromEnvironment();
 
 // Name of the backend in use ("headless" or "sdl"), empty before the first
 // graphics start-up.
 std::string backendName();
+
+// Whether the configuration asks display calls to mark what changed since
+// the last picture (DSVIEW_CHANGES, else whether a film is made).
+bool changesRequested();
+// How many times the platform was configured: a new configuration starts
+// the run's pictures afresh.
+unsigned configurationCount();
 
 // Number of snapshots written by this process so far.
 int snapshotCount();
