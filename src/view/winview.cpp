@@ -13,6 +13,7 @@
 #include "dsview/platform/viewexport.h"
 #include "dsview/view/callstate.h"
 #include "dsview/view/helppanel.h"
+#include "platform/callnotes.h"
 #include "platform/output/film.h"
 #include "platform/message.h"
 
@@ -126,13 +127,15 @@ void WinView::DrawExportBand(int top, int rows, void* extra) {
 }
 
 void WinView::FilmView(bool screenShown) {
-    if (!platform::Film::requested()) return;
     platform::FilmView view;
     if (const CallState* state = CallState::current()) {
         view.kind = state->kind;
         view.caption = state->marks.caption;
     }
     view.legend = m_Legend;
+    // The live page shows the same beside the picture.
+    if (!screenShown) platform::CallNotes::viewShown(view.kind, view.caption, view.legend);
+    if (!platform::Film::requested()) return;
     if (screenShown) {
         // The whole picture could not be had: its first screen instead.
         if (!m_FilmNote.empty()) platform::Film::addScreen(view, platform::framebuffer(), m_FilmNote);
