@@ -5,9 +5,6 @@
 // headless run must not load the window library, so its start-up stays
 // near the floor.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,7 +12,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "spawn.h"
 
 namespace {
 
@@ -33,40 +30,15 @@ std::string inputFile() {
     return path;
 }
 
-// Runs program to its end once: standard input from the input file, its
-// output to /dev/null, the environment this one's plus extra.
+// Runs program to its end once an iteration: standard input from the
+// input file, the environment this one's plus extra.
 void runOnce(benchmark::State& state, const char* program, const std::vector<std::string>& extra) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string s = *e;
-        if (s.rfind("DSVIEW_", 0) == 0) continue;
-        env.push_back(s);
-    }
-    env.insert(env.end(), extra.begin(), extra.end());
-    std::vector<char*> envp;
-    for (std::string& s : env) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(program), nullptr};
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, inputFile().c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
     for (auto _ : state) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, program, &files, nullptr, argv, envp.data()) != 0) {
-            state.SkipWithError("cannot start the program");
-            break;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!benchspawn::run({program}, extra, inputFile()).ok) {
             state.SkipWithError("the program failed");
             break;
         }
     }
-    posix_spawn_file_actions_destroy(&files);
 }
 
 void BM_StartEmptyProgram(benchmark::State& state) { runOnce(state, DSVIEW_BENCH_EMPTY, {}); }

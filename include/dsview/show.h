@@ -44,6 +44,13 @@ void highlight(const void* node, int colour = 12);
 void pointVertex(const char* name, int v);
 void highlightVertex(int v, int colour = 12);
 void highlightArc(int from, int to, int colour = 12);
+// For structures kept in arrays, by index of a cell (of the array's cells
+// as the picture numbers them: a table's rows, a stack's cells from the
+// bottom): a labelled arrow onto cell i, cell i filled with the colour. An
+// index outside the cells is listed as "i = 12 (no such cell)" and said on
+// standard error. point and highlight take a pointer to an element too.
+void pointIndex(const char* name, long long i);
+void highlightIndex(long long i, int colour = 14);
 // Drops every mark set so far; a display call that shows nothing (a null
 // list) drops them too.
 void clearMarks();
@@ -106,5 +113,8 @@ void showTree(const Node* root) {
 // Graphs: showGraph for the program's own graph records, and graphs kept in
 // standard containers.
 #include "dsview/graph/showgraph.h"
+
+// dsview::show(x) for all of them and for the structures kept in arrays.
+#include "dsview/showrecord.h"
 
 #endif

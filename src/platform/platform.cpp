@@ -18,6 +18,7 @@
 #include "platform/message.h"
 #include "platform/output/outputdir.h"
 #include "platform/platform_state.h"
+#include "platform/largepages.h"
 #include "platform/output/png_io.h"
 #ifdef DSVIEW_HAVE_SDL
 #include "platform/backends/sdl/sdl_backend.h"
@@ -308,7 +309,9 @@ const std::string& windowTitle() {
     return state().title;
 }
 
-DisplayCall::DisplayCall() { ++state().displayDepth; }
+DisplayCall::DisplayCall() {
+    if (state().displayDepth++ == 0) keepLargeBlocks();
+}
 
 DisplayCall::~DisplayCall() {
     State& s = state();
@@ -317,6 +320,7 @@ DisplayCall::~DisplayCall() {
         setWindowTitle(nullptr);
         Film::callEnded();
         CallNotes::callEnded();
+        giveMemoryBack();
     }
 }
 

@@ -8,7 +8,6 @@
 #include "dsview/draw/dsnrect.h"
 #include "dsview/draw/dspointermark.h"
 #include "dsview/draw/dstext.h"
-#include "dsview/tree/dsbtnode.h"
 #include "dsview/tree/tidylayout.h"
 #include "dsview/tree/treemarks.h"
 #include "dsview/view/callstate.h"
@@ -25,7 +24,7 @@ int boxWidth(const char* label) {
 }
 
 int clampCoord(long long v) {
-    return static_cast<int>(std::clamp(v, -DsBTNode::kCoordLimit, DsBTNode::kCoordLimit));
+    return static_cast<int>(std::clamp(v, -kTreeCoordLimit, kTreeCoordLimit));
 }
 
 }  // namespace

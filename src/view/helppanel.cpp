@@ -1,6 +1,7 @@
 #include "dsview/view/helppanel.h"
 
 #include "dsview/platform/graphics.h"
+#include "dsview/view/colourroles.h"
 
 namespace dsview {
 
@@ -21,6 +22,8 @@ const Line kWindowKeys[] = {
     {"Enter z", "in the overview: back to full size at the frame"},
     {"o", "settings: type digits, Backspace, Tab = next,"},
     {"", "Enter = keep them, Esc = leave them as they were"},
+    {"F11", "the whole screen, and back (in the window)"},
+    {"F12", "save the screen as a PNG file (in the window)"},
 };
 const Line kLeave = {"Esc", "leave the view"};
 
@@ -37,9 +40,9 @@ int rows(const Hint& hint) {
 
 void drawLine(int row, const char* key, const char* text) {
     const int y = kTop + 10 + kRowHeight * (row + 1) + 6;
-    setcolor(RED);
+    setcolor(colour::kKeyLetter);
     outtextxy(kKeyX, y, key);
-    setcolor(BLUE);
+    setcolor(WHITE);
     outtextxy(kTextX, y, text);
 }
 
@@ -51,8 +54,9 @@ Rect HelpPanel::Area(const Hint& hint) {
 
 void HelpPanel::Draw(const Hint& hint) {
     const Rect area = Area(hint);
-    setfillstyle(SOLID_FILL, CYAN);
-    setcolor(BLUE);
+    // The colours of the hint bar, whose keys it explains.
+    setfillstyle(SOLID_FILL, colour::kHintBar);
+    setcolor(WHITE);
     bar3d(area.left, area.top, area.right, area.bottom, 3, 0);
     outtextxy(kKeyX, kTop + 10, "Keys of this view (any key closes this list)");
     int row = 0;

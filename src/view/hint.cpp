@@ -1,6 +1,7 @@
 #include "dsview/view/hint.h"
 
 #include "dsview/platform/graphics.h"
+#include "dsview/view/colourroles.h"
 
 namespace dsview {
 
@@ -45,7 +46,8 @@ void Hint::Draw(int moveHori, int moveVert) const {
 
     int mx = MiddleLeft();
     for (const Item& item : m_Items) {
-        setcolor(RED);
+        // The bar's own Esc is red; the keys added to it read on the bar.
+        setcolor(colour::kKeyLetter);
         outtextxy(mx, nCommandY, item.key.c_str());
         mx += textwidth(item.key.c_str());
         setcolor(nForeClr);

@@ -32,8 +32,9 @@ std::string quoted(const std::string& name) {
     return "\"" + printable(name) + "\"";
 }
 
-// The vertex marks of a call that shows no graph.
-void vertexMarksWithoutGraph(const Marks& marks, std::vector<std::string>& problems) {
+}  // namespace
+
+void sayVertexMarksLeftOut(const Marks& marks, std::vector<std::string>& problems) {
     if (!marks.hasVertexMarks()) return;
     std::string line = "dsview: ";
     if (!marks.vertexPointers.empty())
@@ -50,6 +51,22 @@ void vertexMarksWithoutGraph(const Marks& marks, std::vector<std::string>& probl
     line += ": this display call shows no graph; they are left out";
     problems.push_back(line);
 }
+
+void sayIndexMarksLeftOut(const Marks& marks, std::vector<std::string>& problems) {
+    if (!marks.hasIndexMarks()) return;
+    std::string line = "dsview: ";
+    if (!marks.indexPointers.empty())
+        line += "pointIndex(" + quoted(marks.indexPointers.front().name) + ", " +
+                std::to_string(marks.indexPointers.front().index) + ")";
+    else
+        line += "highlightIndex(" + std::to_string(marks.indexHighlights.front().index) + ")";
+    const std::size_t count = marks.indexPointers.size() + marks.indexHighlights.size();
+    if (count > 1) line += " and " + std::to_string(count - 1) + " more index marks";
+    line += ": this display call shows no array; they are left out";
+    problems.push_back(line);
+}
+
+namespace {
 
 std::string vertexRange(int vertexCount) {
     if (vertexCount <= 0) return "it has no vertices";
@@ -87,6 +104,16 @@ void Marks::setArcHighlight(int from, int to, int colour) {
                  [&](const ArcHighlight& a) { return a.from == from && a.to == to; });
 }
 
+void Marks::setIndexPointer(const char* name, long long index) {
+    std::string n = nameOf(name);
+    replaceOrAdd(indexPointers, IndexPointer{n, index}, [&](const IndexPointer& p) { return p.name == n; });
+}
+
+void Marks::setIndexHighlight(long long index, int colour) {
+    replaceOrAdd(indexHighlights, IndexHighlight{index, colour},
+                 [&](const IndexHighlight& h) { return h.index == index; });
+}
+
 Marks& pendingMarks() {
     return g_pending;
 }
@@ -108,7 +135,8 @@ Marks takePendingMarks() {
 
 NodeMarks::NodeMarks(const Marks& marks, const std::vector<const void*>& nodes,
                      std::vector<std::string>& problems) {
-    vertexMarksWithoutGraph(marks, problems);
+    sayVertexMarksLeftOut(marks, problems);
+    sayIndexMarksLeftOut(marks, problems);
     if (!marks.hasNodeMarks()) return;
     // The marked addresses, each with the index it is found at.
     std::unordered_map<const void*, long long> at;
@@ -176,6 +204,7 @@ VertexMarks::VertexMarks(const Marks& marks, int vertexCount, bool directed,
                          const std::function<bool(int, int)>& hasArc, std::vector<std::string>& problems)
     : m_Directed(directed) {
     const auto inRange = [&](int v) { return v >= 0 && v < vertexCount; };
+    sayIndexMarksLeftOut(marks, problems);
     // Node marks name nothing in a graph.
     for (const auto& p : marks.pointers)
         m_Legend.push_back(p.node ? p.name + " -> (not in this structure)" : p.name + " = NULL");
@@ -285,6 +314,12 @@ void highlightVertex(int v, int colour) {
 }
 void highlightArc(int from, int to, int colour) {
     pendingMarks().setArcHighlight(from, to, colour);
+}
+void pointIndex(const char* name, long long i) {
+    pendingMarks().setIndexPointer(name, i);
+}
+void highlightIndex(long long i, int colour) {
+    pendingMarks().setIndexHighlight(i, colour);
 }
 void clearMarks() {
     pendingMarks() = Marks{};

@@ -10,7 +10,7 @@
 
 #include "dsview/draw/dssrc.h"
 #include "dsview/graph/cgraph.h"
-#include "dsview/graph/storage/dsfieldbox.h"
+#include "dsview/draw/dsfieldbox.h"
 #include "dsview/graph/storage/storageview.h"
 #include "dsview/platform/recorder.h"
 #include "dsview/view/dsconfig.h"

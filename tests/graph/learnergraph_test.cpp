@@ -295,9 +295,15 @@ public:
             &out);
         return out;
     }
+    // The texts and the boxes' field texts, in the order drawn.
     std::vector<std::string> texts() {
         std::vector<std::string> out;
-        for (const DsText* t : all<DsText>()) out.push_back(t->GetText());
+        for (const DsSrc* d : all<DsSrc>()) {
+            if (const auto* t = dynamic_cast<const DsText*>(d)) out.push_back(t->GetText());
+            if (const auto* b = dynamic_cast<const DsFieldBox*>(d))
+                for (int i = 0; i < b->FieldCount(); ++i)
+                    if (b->TextOf(i)[0] != '\0') out.push_back(b->TextOf(i));
+        }
         return out;
     }
 };
@@ -368,7 +374,7 @@ TEST_F(LearnerStorageTest, VectorRowsShowTheirSizes) {
     EXPECT_NE(rowBoxes[2]->TextColourOf(0), RED) << "a record's row may hold more";
     EXPECT_EQ(arrowsFrom(view, rowBoxes[0]->GetRect()), 1);
     EXPECT_EQ(arrowsFrom(view, rowBoxes[1]->GetRect()), 0) << "a row that is not read leads nowhere";
-    EXPECT_TRUE(has(view.texts(), "row: size|data  no arc: 0"));
+    EXPECT_TRUE(testsupport::showsTemplates(view.texts(), "row: size|data  no arc: 0"));
 }
 
 TEST_F(LearnerStorageTest, ListsInVectorsAsTheyAreStored) {
@@ -394,7 +400,7 @@ TEST_F(LearnerStorageTest, ListsInVectorsAsTheyAreStored) {
     const std::vector<std::string> texts = view.texts();
     EXPECT_TRUE(has(texts, "data"));
     EXPECT_TRUE(has(texts, "size"));
-    EXPECT_TRUE(has(texts, "row: size|data  element: vertex|weight"));
+    EXPECT_TRUE(testsupport::showsTemplates(texts, "row: size|data  element: vertex|weight"));
 }
 
 TEST_F(LearnerStorageTest, AMatrixInVectorsHasNoVexs) {

@@ -13,6 +13,7 @@
 
 #include "dsview/draw/dsarrow.h"
 #include "dsview/draw/dspolyarrow.h"
+#include "dsview/draw/dsroutes.h"
 #include "dsview/draw/dstext.h"
 #include "dsview/graph/recordaccess.h"
 #include "dsview/graph/storage/adjacencylistview.h"
@@ -20,6 +21,7 @@
 #include "dsview/graph/storage/multilistview.h"
 #include "dsview/graph/storage/orthogonallistview.h"
 #include "dsview/platform/graphics.h"
+#include "dsview/view/colourroles.h"
 #include "graphinfo_support.h"
 #include "graphview_support.h"
 #include "storage_support.h"
@@ -81,6 +83,31 @@ bool onEdge(const Rect& r, Point p) {
     return inX && inY && (p.x == r.left || p.x == r.right || p.y == r.top || p.y == r.bottom);
 }
 
+// Every arrow of a view as its pieces: straight ones, bent ones and the
+// routed ones of the grid views.
+template <typename View>
+std::vector<std::vector<Segment>> arrowsOf(View& view) {
+    std::vector<std::vector<Segment>> out;
+    for (const DsSrc* d : view.drawables()) {
+        if (const auto* a = dynamic_cast<const DsArrow*>(d)) {
+            out.push_back({Segment{startOf(*a), Point{a->GetEndX(), a->GetEndY()}}});
+        } else if (const auto* p = dynamic_cast<const DsPolyArrow*>(d)) {
+            std::vector<Segment> pieces;
+            for (int i = 1; i < p->PointCount(); ++i)
+                pieces.push_back(Segment{p->PointAt(i - 1), p->PointAt(i)});
+            out.push_back(pieces);
+        } else if (const auto* r = dynamic_cast<const DsRoutes*>(d)) {
+            for (int k = 0; k < r->Count(); ++k) {
+                std::vector<Segment> pieces;
+                for (int i = 1; i < r->PointCount(k); ++i)
+                    pieces.push_back(Segment{r->PointAt(k, i - 1), r->PointAt(k, i)});
+                out.push_back(pieces);
+            }
+        }
+    }
+    return out;
+}
+
 // Whether an axis-parallel or slanted piece passes through the inside of r
 // (its ends on the edge do not count), checked pixel by pixel.
 bool crosses(const Segment& s, const Rect& r) {
@@ -123,16 +150,7 @@ protected:
             boxes.push_back(b->GetRect());
         for (const DsMatrixCells* cells : view.template all<DsMatrixCells>())
             boxes.push_back(cells->GetBounds());
-        for (const DsSrc* d : view.drawables()) {
-            std::vector<Segment> pieces;
-            if (const auto* a = dynamic_cast<const DsArrow*>(d)) {
-                pieces.push_back(Segment{startOf(*a), Point{a->GetEndX(), a->GetEndY()}});
-            } else if (const auto* p = dynamic_cast<const DsPolyArrow*>(d)) {
-                for (int i = 1; i < p->PointCount(); ++i)
-                    pieces.push_back(Segment{p->PointAt(i - 1), p->PointAt(i)});
-            } else {
-                continue;
-            }
+        for (const std::vector<Segment>& pieces : arrowsOf(view)) {
             const Point tip = pieces.back().b;
             const bool ends = std::any_of(boxes.begin(), boxes.end(), [&](const Rect& r) { return onEdge(r, tip); });
             EXPECT_TRUE(ends) << "an arrow ends at " << tip << ", on no box";
@@ -152,13 +170,8 @@ protected:
 // The arrow that starts at (x, y): its tip.
 template <typename View>
 Point tipFrom(Probe<View>& view, Point start) {
-    for (const DsSrc* d : view.drawables()) {
-        if (const auto* a = dynamic_cast<const DsArrow*>(d)) {
-            if (startOf(*a) == start) return Point{a->GetEndX(), a->GetEndY()};
-        } else if (const auto* p = dynamic_cast<const DsPolyArrow*>(d)) {
-            if (p->PointAt(0) == start) return p->PointAt(p->PointCount() - 1);
-        }
-    }
+    for (const std::vector<Segment>& pieces : arrowsOf(view))
+        if (pieces.front().a == start) return pieces.back().b;
     ADD_FAILURE() << "no arrow starts at " << start;
     return Point{-1, -1};
 }
@@ -403,9 +416,12 @@ TEST_F(StorageViewTest, OrthogonalBoxesInAGridOfTailAndHead) {
     EXPECT_LT(b20.left, b01.left);
     EXPECT_LT(b01.left, b02.left);
     EXPECT_EQ(b12.left, b02.left);
-    // 1->2's hlink goes straight up to 0->2, the next arc into 2.
+    // 1->2's hlink leads up to 0->2, the next arc into 2, and enters it
+    // from the top as every hlink does.
     const DsFieldBox& below = boxOf(1, 2);
-    EXPECT_EQ(tipFrom(view, Point{below.FieldCenterX(2), below.CenterY()}), (Point{below.FieldCenterX(2), b02.bottom}));
+    const Point up = tipFrom(view, Point{below.FieldCenterX(2), below.CenterY()});
+    EXPECT_EQ(up.y, b02.top);
+    EXPECT_TRUE(onEdge(b02, up)) << up;
     const DsFieldBox& top = boxOf(0, 2);
     // 0's firstout leads to 0->2, the arc added last, across 0->1: routed.
     const DsFieldBox& head0 = *view.VertexBox(0);
@@ -470,6 +486,215 @@ TEST_F(StorageViewTest, MultilistEdgeOnOneChainOnly) {
     EXPECT_EQ(view.StorageBox(0)->GetLineClr(), BLUE);
     EXPECT_EQ(view.StorageBox(1)->GetLineClr(), RED);
     EXPECT_EQ(fieldsOf(*view.VertexBox(2)), (Fields{"102", "^"}));
+}
+
+// ---- the grid views as textbooks draw them ---------------------------------------------
+
+// Where an arrow's field family enters its box: a row's chain (tlink,
+// ilink, firstout) from the left, a column's (hlink, jlink, firstin) from
+// the top.
+enum class Enters { Left, Top };
+
+// The pointer fields of a grid view's boxes by where their arrows start,
+// with the side each must enter by (a multilist's firstedge as the chain
+// goes on: from the left into a box that holds the vertex as ivex).
+struct FieldStart {
+    Point at;
+    Enters side;
+};
+
+template <typename View>
+std::vector<FieldStart> gridFieldStarts(Probe<View>& view, const GraphModel& m, bool orthogonal) {
+    std::vector<FieldStart> out;
+    for (int v = 0; v < m.vertexCount(); ++v) {
+        const DsFieldBox& head = *view.VertexBox(v);
+        if (orthogonal) {
+            out.push_back({Point{head.FieldCenterX(1), head.CenterY()}, Enters::Top});
+            out.push_back({Point{head.FieldCenterX(2), head.CenterY()}, Enters::Left});
+        } else {
+            const int first = m.heads[static_cast<std::size_t>(v)].first.box;
+            const bool asI = first >= 0 && m.boxes[static_cast<std::size_t>(first)].end[0] == v;
+            out.push_back({Point{head.FieldCenterX(1), head.CenterY()}, asI ? Enters::Left : Enters::Top});
+        }
+    }
+    for (std::size_t k = 0; k < m.boxes.size(); ++k) {
+        const DsFieldBox& box = *view.StorageBox(static_cast<int>(k));
+        const int first = orthogonal ? 2 : m.fields.hasMark ? 2 : 1;  // hlink or ilink
+        const int second = orthogonal ? 3 : first + 2;                 // tlink or jlink
+        out.push_back({Point{box.FieldCenterX(first), box.CenterY()}, orthogonal ? Enters::Top : Enters::Left});
+        out.push_back({Point{box.FieldCenterX(second), box.CenterY()}, orthogonal ? Enters::Left : Enters::Top});
+    }
+    return out;
+}
+
+// Two pieces of different arrows that run along one line, or side by side
+// closer than the tracks' four pixels, over a stretch they share.
+bool tooClose(const Segment& a, const Segment& b) {
+    const bool levelA = a.a.y == a.b.y, levelB = b.a.y == b.b.y;
+    if (levelA != levelB) return false;
+    const int offA = levelA ? a.a.y : a.a.x, offB = levelB ? b.a.y : b.a.x;
+    if (std::abs(offA - offB) >= 4) return false;
+    const int loA = levelA ? std::min(a.a.x, a.b.x) : std::min(a.a.y, a.b.y);
+    const int hiA = levelA ? std::max(a.a.x, a.b.x) : std::max(a.a.y, a.b.y);
+    const int loB = levelA ? std::min(b.a.x, b.b.x) : std::min(b.a.y, b.b.y);
+    const int hiB = levelA ? std::max(b.a.x, b.b.x) : std::max(b.a.y, b.b.y);
+    return std::min(hiA, hiB) > std::max(loA, loB);
+}
+
+struct GridCase {
+    const char* name;
+    bool orthogonal;
+    int vertices;
+};
+
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
+
+class GridRouting : public StorageViewTest, public ::testing::WithParamInterface<GridCase> {};
+
+// Every arrow ends on the side its field names, in that side's colour,
+// each piece on a track of its own (no piece of one arrow along, or within
+// four pixels beside, a piece of another), and through no box.
+TEST_P(GridRouting, EachChainEntersByItsSideOnTracksOfItsOwn) {
+    const GridCase& c = GetParam();
+    const int n = c.vertices;
+    std::vector<ArcIn> arcs;
+    std::vector<Edge> edges;
+    for (int i = 0; i < n; ++i) {
+        arcs.push_back(ArcIn{i, (i + 1) % n, 1 + i % 9});
+        arcs.push_back(ArcIn{i, (i + 7) % n, 2 + i % 5});
+        edges.push_back(Edge{i, (i + 1) % n, 1 + i % 9});
+        if (i % 2 == 0) edges.push_back(Edge{i, (i + 5) % n, 2 + i % 5});
+    }
+    OrthoGraph og(DN, n, arcs);
+    TextbookMulti ml(UDN, n, edges);
+    const GraphModel model = c.orthogonal ? readGraph(og.g) : readGraph(ml.g);
+    ASSERT_TRUE(model.problems.empty());
+    auto check = [&](auto& view) {
+        const std::vector<std::vector<Segment>> arrows = arrowsOf(view);
+        const std::vector<FieldStart> starts = gridFieldStarts(view, model, c.orthogonal);
+        std::vector<const DsRoutes*> routes = view.template all<DsRoutes>();
+        ASSERT_EQ(routes.size(), 1u);
+        int routed = 0;
+        for (int k = 0; k < routes[0]->Count(); ++k) {
+            const Point start = routes[0]->PointAt(k, 0);
+            const Point tip = routes[0]->PointAt(k, routes[0]->PointCount(k) - 1);
+            const Point before = routes[0]->PointAt(k, routes[0]->PointCount(k) - 2);
+            const auto field = std::find_if(starts.begin(), starts.end(), [&](const FieldStart& f) { return f.at == start; });
+            ASSERT_NE(field, starts.end()) << "an arrow from " << start << ", no pointer field";
+            ++routed;
+            const DsFieldBox* target = nullptr;
+            for (const DsFieldBox* b : view.template all<DsFieldBox>())
+                if (onEdge(b->GetRect(), tip)) target = b;
+            ASSERT_NE(target, nullptr) << tip;
+            const Rect t = target->GetRect();
+            if (field->side == Enters::Left) {
+                EXPECT_EQ(tip.x, t.left) << "from " << start;
+                EXPECT_TRUE(tip.y > t.top && tip.y < t.bottom) << "from " << start;
+                EXPECT_LT(before.x, tip.x) << "from " << start << ": rightwards into the box";
+                EXPECT_EQ(routes[0]->ColourOf(k), DsConfig::lineClr);
+            } else {
+                EXPECT_EQ(tip.y, t.top) << "from " << start;
+                EXPECT_TRUE(tip.x > t.left && tip.x < t.right) << "from " << start;
+                EXPECT_LT(before.y, tip.y) << "from " << start << ": down into the box";
+                EXPECT_EQ(routes[0]->ColourOf(k), colour::kSecondLink);
+            }
+        }
+        // Every non-null link of the model has its arrow.
+        int links = 0;
+        for (const GraphModel::Head& h : model.heads)
+            links += (h.first.box >= 0) + (c.orthogonal && h.out.box >= 0);
+        for (const GraphModel::Box& b : model.boxes)
+            links += (b.link[0].box >= 0) + (b.link[1].box >= 0);
+        EXPECT_EQ(routed, links);
+        for (std::size_t i = 0; i < arrows.size(); ++i)
+            for (std::size_t j = i + 1; j < arrows.size(); ++j)
+                for (const Segment& a : arrows[i])
+                    for (const Segment& b : arrows[j])
+                        EXPECT_FALSE(tooClose(a, b)) << "arrows from " << arrows[i].front().a << " and "
+                                                     << arrows[j].front().a << " share a track at " << a.a;
+        expectArrowsInTheGaps(view);
+    };
+    if (c.orthogonal) {
+        Probe<OrthogonalListView> view(model);
+        check(view);
+    } else {
+        Probe<MultilistView> view(model);
+        check(view);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, GridRouting,
+                         ::testing::Values(GridCase{"orthogonal5", true, 5}, GridCase{"orthogonal20", true, 20},
+                                           GridCase{"multilist6", false, 6}, GridCase{"multilist20", false, 20}),
+                         [](const ::testing::TestParamInfo<GridCase>& p) { return std::string(p.param.name); });
+
+// Where two arrows cross, the one along the gap is drawn through and the
+// one across it cut: background on both sides of the level line.
+TEST_F(StorageViewTest, CrossingArrowsLeaveAGap) {
+    OrthoGraph g(DG, 4, {{0, 2, 1}, {1, 3, 1}, {2, 0, 1}, {3, 1, 1}, {0, 3, 1}});
+    const GraphModel model = readGraph(g.g);
+    Probe<OrthogonalListView> view(model);
+    testsupport::enterGraphics();
+    view.drawAll();
+    const std::vector<std::vector<Segment>> arrows = arrowsOf(view);
+    int crossings = 0;
+    for (std::size_t i = 0; i < arrows.size(); ++i)
+        for (std::size_t j = 0; j < arrows.size(); ++j) {
+            if (i == j) continue;
+            for (const Segment& level : arrows[i]) {
+                if (level.a.y != level.b.y) continue;
+                for (const Segment& upright : arrows[j]) {
+                    if (upright.a.x != upright.b.x) continue;
+                    const int x = upright.a.x, y = level.a.y;
+                    // Strictly inside both, clear of the level piece's corners.
+                    if (x <= std::min(level.a.x, level.b.x) + 3 || x >= std::max(level.a.x, level.b.x) - 3) continue;
+                    if (y <= std::min(upright.a.y, upright.b.y) + 3 || y >= std::max(upright.a.y, upright.b.y) - 3) continue;
+                    ++crossings;
+                    // Colour 0 is the background, as white is.
+                    auto blank = [](int c) { return c == 0 || c == WHITE; };
+                    EXPECT_FALSE(blank(testsupport::shownAt(x, y))) << "the level line goes through at " << Point{x, y};
+                    for (int d : {-2, -1, 1, 2})
+                        EXPECT_TRUE(blank(testsupport::shownAt(x, y + d))) << "no gap at " << Point{x, y + d};
+                }
+            }
+        }
+    EXPECT_GT(crossings, 0) << "the fixture has crossing arrows";
+}
+
+// The node templates name the fields above the boxes, each link's name in
+// the colour of its arrows, and the multilist's mark is grey.
+TEST_F(StorageViewTest, TemplatesNameTheFieldsInTheirColours) {
+    OrthoGraph og(DN, 3, {{0, 1, 4}, {1, 2, 5}});
+    TextbookMulti ml(UDG, 3, {{0, 1, 1}, {1, 2, 1}});
+    const GraphModel mo = readGraph(og.g), mm = readGraph(ml.g);
+    Probe<OrthogonalListView> ortho(mo);
+    Probe<MultilistView> multi(mm);
+    auto templateOf = [](auto& view, const Fields& names) -> const DsFieldBox* {
+        for (const DsFieldBox* b : view.template all<DsFieldBox>())
+            if (fieldsOf(*b) == names) return b;
+        return nullptr;
+    };
+    const DsFieldBox* arc = templateOf(ortho, Fields{"tailvex", "headvex", "hlink", "tlink", "weight"});
+    const DsFieldBox* edge = templateOf(multi, Fields{"mark", "ivex", "ilink", "jvex", "jlink"});
+    const DsFieldBox* vertex = templateOf(ortho, Fields{"data", "firstin", "firstout"});
+    ASSERT_NE(arc, nullptr);
+    ASSERT_NE(edge, nullptr);
+    ASSERT_NE(vertex, nullptr);
+    EXPECT_EQ(arc->TextColourOf(2), colour::kSecondLink);
+    EXPECT_EQ(arc->TextColourOf(3), DsConfig::lineClr);
+    EXPECT_EQ(arc->TextColourOf(4), colour::kWeight);
+    EXPECT_EQ(vertex->TextColourOf(1), colour::kSecondLink);
+    EXPECT_EQ(edge->TextColourOf(0), colour::kQuiet);
+    EXPECT_EQ(edge->TextColourOf(4), colour::kSecondLink);
+    // Above the boxes: the template's bottom over the first row.
+    EXPECT_LT(arc->GetRect().bottom, ortho.VertexBox(0)->GetRect().top);
+    // The boxes' own fields: weights apart from the indices, marks grey.
+    EXPECT_EQ(ortho.StorageBox(0)->TextColourOf(4), colour::kWeight);
+    EXPECT_EQ(ortho.StorageBox(0)->TextColourOf(0), DsConfig::textClr);
+    EXPECT_EQ(multi.StorageBox(0)->TextColourOf(0), colour::kQuiet);
+    // No field list written with '|', which the font draws like an l.
+    for (const DsText* t : ortho.all<DsText>())
+        EXPECT_EQ(std::string(t->GetText()).find('|'), std::string::npos) << t->GetText();
 }
 
 // ---- readable at a textbook's size ------------------------------------------------------

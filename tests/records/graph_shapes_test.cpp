@@ -15,6 +15,7 @@
 
 #include "dsview/show.h"
 #include "shown.h"
+#include "support/test_support.h"
 
 using namespace recordstest;
 
@@ -379,7 +380,7 @@ TEST(GraphRecordShapes, EachShapeReadsAsOurRecordOfTheSameGraph) {
         for (const std::string& label : c.labels)
             EXPECT_TRUE(contains(r.circle.texts, label)) << label;
         for (const std::string& text : c.storageTexts)
-            EXPECT_TRUE(contains(r.storage.texts, text)) << text;
+            EXPECT_TRUE(dsview::testsupport::showsTemplates(r.storage.texts, text)) << text;
         for (const std::string& text : c.notShown)
             EXPECT_FALSE(contains(r.storage.texts, text)) << text;
         EXPECT_FALSE(samePixels(r.circle.shot, r.storage.shot)) << "s shows the storage";

@@ -3,6 +3,7 @@
 
 #include <deque>
 
+#include "dsview/array/showarray.h"
 #include "dsview/dsview.h"
 #include "dsview/graph/recordaccess.h"
 #include "shown.h"
@@ -23,6 +24,11 @@ Shown ourList(const std::vector<int>& values, bool doubly, bool circular) {
     }
     if (doubly) return shownBy([&] { showList(&d[0]); });
     return shownBy([&] { showList(&s[0]); });
+}
+
+Shown ourModel(const dsview::ArrayModel& model, const std::string& keys, int snapshot) {
+    return shownBy([&] { dsview::showArrayRead(&model, [](const void* p) { return *static_cast<const dsview::ArrayModel*>(p); }); },
+                   keys, snapshot);
 }
 
 Shown ourTree(const std::string& preorder, const std::string& keys, int snapshot) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dsview/array/arraymodel.h"
 #include "dsview/graph/graphmodel.h"
 #include "dsview/platform/recorder.h"
 #include "support/test_support.h"
@@ -70,6 +71,10 @@ enum class Form { Matrix, List, Orthogonal, Multi };
 dsview::GraphModel ourGraphModel(Form form, int kind, int n, const std::vector<ArcSpec>& arcs);
 Shown ourGraph(Form form, int kind, int n, const std::vector<ArcSpec>& arcs, const std::string& keys = "",
                int snapshot = 1);
+
+// A structure kept in an array, drawn from a model built by hand (the
+// reference the learner's declarations are compared with).
+Shown ourModel(const dsview::ArrayModel& model, const std::string& keys = "", int snapshot = 1);
 
 // The arcs of a model as "from-to:weight" ("!" after a red one), in order.
 std::vector<std::string> arcTexts(const dsview::GraphModel& m);

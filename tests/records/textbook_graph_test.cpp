@@ -13,6 +13,7 @@
 
 #include "dsview/show.h"
 #include "shown.h"
+#include "support/test_support.h"
 
 #include <limits.h>
 #include <stdio.h>
@@ -244,7 +245,7 @@ TEST(TextbookGraphs, ADirectedNetworkInAdjacencyListsWeighedThroughInfo) {
     const Shown storage = shownBy([&] { showGraph(G); }, "s", 2);
     EXPECT_EQ(storage.err, "");
     EXPECT_TRUE(has(storage.texts, "vertices[20]"));
-    EXPECT_TRUE(has(storage.texts, "vertex: data|firstarc  arc node: adjvex|*info|nextarc"));
+    EXPECT_TRUE(dsview::testsupport::showsTemplates(storage.texts, "vertex: data|firstarc  arc node: adjvex|*info|nextarc"));
 }
 
 TEST(TextbookGraphs, AnOrthogonalListWithoutKindIsADirectedGraph) {

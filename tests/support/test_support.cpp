@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -64,6 +65,28 @@ platform::RgbImage loadPng(const std::string& path) {
     std::string error;
     EXPECT_TRUE(platform::readPng(path, image, error)) << error;
     return image;
+}
+
+bool showsTemplates(const std::vector<std::string>& texts, const std::string& written) {
+    std::vector<std::string> want;
+    std::size_t at = 0;
+    while (at < written.size()) {
+        std::size_t end = written.find("  ", at);
+        if (end == std::string::npos) end = written.size();
+        const std::string part = written.substr(at, end - at);
+        const std::size_t colon = part.find(": ");
+        if (colon == std::string::npos || part.find('|') == std::string::npos) {
+            want.push_back(part);
+        } else {
+            want.push_back(part.substr(0, colon));
+            std::size_t f = colon + 2;
+            for (std::size_t bar; (bar = part.find('|', f)) != std::string::npos; f = bar + 1)
+                want.push_back(part.substr(f, bar - f));
+            want.push_back(part.substr(f));
+        }
+        at = end == written.size() ? end : end + 2;
+    }
+    return std::search(texts.begin(), texts.end(), want.begin(), want.end()) != texts.end();
 }
 
 int paletteIndexOf(const platform::Rgb& c) {

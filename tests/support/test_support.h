@@ -47,6 +47,12 @@ std::string unbase64(const std::string& text);
 // Palette index of an RGB colour of the standard palette, or -1.
 int paletteIndexOf(const platform::Rgb& c);
 
+// Whether texts (in the order drawn) hold the storage views' node
+// templates as written "vertex: data|firstarc  arc node: adjvex|nextarc":
+// each part's label and then its field names, one text each, in a row; a
+// part without fields ("no arc: 0") is one text.
+bool showsTemplates(const std::vector<std::string>& texts, const std::string& written);
+
 // A time limit of the given seconds in an optimised build, scaled for the
 // slower sanitized and debug builds.
 constexpr double timeBudget(double seconds) { return seconds * DSVIEW_TEST_TIME_SCALE; }

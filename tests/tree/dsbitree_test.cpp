@@ -34,40 +34,31 @@ std::vector<std::string> described(Probe& view) {
     return out;
 }
 
-// The records of each level, left to right.
-std::vector<std::vector<const DsBTNode*>> levelsOf(const DsBiTree& view) {
-    std::vector<std::vector<const DsBTNode*>> levels;
-    for (const DsBTNode* r : recordsOf(view)) {
-        if (static_cast<int>(levels.size()) < r->getLevelNo()) levels.resize(r->getLevelNo());
-        levels[static_cast<std::size_t>(r->getLevelNo() - 1)].push_back(r);
-    }
-    return levels;
-}
-
 // What every finished layout must show: one box per node and one line per
 // child, no box overlapping its neighbour on a level, each child's box
 // hanging from the end of its parent's line, and no more passes than the
-// levels allow.
-void expectSoundLayout(Probe& view, std::size_t nodes) {
+// levels allow. The layout is the one the view drew.
+void expectSoundLayout(Probe& view, const TreeStore& tree) {
     EXPECT_FALSE(view.stoppedByGuard());
     EXPECT_LE(view.passCount(), view.levelCount() + 2);
-    EXPECT_EQ(view.items().size(), 2 * nodes - 1);
-    const std::vector<const DsBTNode*> records = recordsOf(view);
-    ASSERT_EQ(records.size(), nodes);
+    EXPECT_EQ(view.items().size(), 2 * tree.size() - 1);
+    const WidenedLayout layout = view.layoutFor(modelOf(tree.root()));
+    ASSERT_EQ(layout.size(), tree.size());
+    EXPECT_EQ(layout.passes(), view.passCount());
     int overlaps = 0;
     int misplaced = 0;
-    for (const DsBTNode* r : records) {
-        if (r->getPre() != nullptr && r->getPre()->getLevelNo() == r->getLevelNo() && r->isOverlap() > 0)
+    for (std::size_t k = 0; k < layout.size(); ++k) {
+        if (k > 0 && layout.levelOf(k - 1) == layout.levelOf(k) && layout.boxRight(k - 1) > layout.boxLeft(k))
             ++overlaps;
-        const DsBTNode* p = r->getParent();
-        if (p == nullptr) continue;
-        // The box was handed to the drawable list; the exact top centre
-        // must equal the line's exact end, which the child read.
-        const long long drop = view.rowInterval(p->getLevelNo());
+        if (layout.parent(k) < 0) continue;
+        const std::size_t p = static_cast<std::size_t>(layout.parent(k));
+        // The exact top centre must be the end of the parent's line, which
+        // leaves the box's corner (a one-letter box is 14 wide).
+        const long long drop = view.rowInterval(layout.levelOf(p));
         const long long reach =
-            7 + static_cast<long long>(std::tan(view.lineAngle(p->getLevelNo())) * static_cast<double>(drop));
-        const long long x = r->getLOrRChild() == 0 ? p->getTopX() - reach : p->getTopX() + reach;
-        if (r->getTopY() != p->getTopY() + view.rectHei() + drop || r->getTopX() != x) ++misplaced;
+            7 + static_cast<long long>(std::tan(view.lineAngle(layout.levelOf(p))) * static_cast<double>(drop));
+        const long long x = layout.isRight(k) ? layout.topX(p) + reach : layout.topX(p) - reach;
+        if (layout.topY(k) != layout.topY(p) + view.rectHei() + drop || layout.topX(k) != x) ++misplaced;
     }
     EXPECT_EQ(overlaps, 0);
     EXPECT_EQ(misplaced, 0);
@@ -109,10 +100,11 @@ TEST_F(DsBiTreeTest, DeeperSubtreesComeBeforeTheLinesThatLeadToThem) {
 TEST_F(DsBiTreeTest, AChainOfLeftChildrenStepsDownToTheLeft) {
     TreeStore tree = TreeStore::chain(4);
     Probe view(tree.root());
-    std::vector<std::pair<int, int>> centres;
-    for (const DsBTNode* r : recordsOf(view))
-        centres.emplace_back(r->getTopCenter().x, r->getTopCenter().y);
-    const std::vector<std::pair<int, int>> expected{{319, 30}, {287, 72}, {255, 114}, {223, 156}};
+    const WidenedLayout layout = view.layoutFor(modelOf(tree.root()));
+    std::vector<std::pair<long long, long long>> centres;
+    for (std::size_t k = 0; k < layout.size(); ++k)
+        centres.emplace_back(layout.topX(k), layout.topY(k));
+    const std::vector<std::pair<long long, long long>> expected{{319, 30}, {287, 72}, {255, 114}, {223, 156}};
     EXPECT_EQ(centres, expected);
     EXPECT_EQ(view.passCount(), 1);
 }
@@ -144,7 +136,7 @@ TEST_P(CompleteTreeTest, PassesAnglesAndDrops) {
     const Rect r = view.pictureRect();
     EXPECT_EQ(r.left, c.left);
     EXPECT_EQ(r.right, c.right);
-    expectSoundLayout(view, tree.size());
+    expectSoundLayout(view, tree);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,24 +152,28 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DsBiTreeTest, ThreeLevelsSpreadAfterOneWidening) {
     TreeStore tree = TreeStore::complete(3);
     Probe view(tree.root());
-    const auto levels = levelsOf(view);
+    const WidenedLayout layout = view.layoutFor(modelOf(tree.root()));
+    const auto levels = levelsOf(layout);
     ASSERT_EQ(levels.size(), 3u);
-    EXPECT_EQ(levels[1][0]->getTopCenter().x, 273);
-    EXPECT_EQ(levels[1][0]->getTopCenter().y, 75);
-    EXPECT_EQ(levels[1][1]->getTopCenter().x, 365);
-    std::vector<int> xs;
-    for (const DsBTNode* r : levels[2]) {
-        xs.push_back(r->getTopCenter().x);
-        EXPECT_EQ(r->getTopCenter().y, 117);
+    EXPECT_EQ(layout.topX(levels[1][0]), 273);
+    EXPECT_EQ(layout.topY(levels[1][0]), 75);
+    EXPECT_EQ(layout.topX(levels[1][1]), 365);
+    std::vector<long long> xs;
+    for (std::size_t k : levels[2]) {
+        xs.push_back(layout.topX(k));
+        EXPECT_EQ(layout.topY(k), 117);
     }
-    EXPECT_EQ(xs, (std::vector<int>{241, 305, 333, 397}));
+    EXPECT_EQ(xs, (std::vector<long long>{241, 305, 333, 397}));
+    // The root's lines at the widened angle and drop.
+    const std::vector<std::string> items = described(view);
+    EXPECT_NE(std::find(items.begin(), items.end(), "L(312,42,273,75)"), items.end());
+    EXPECT_NE(std::find(items.begin(), items.end(), "L(326,42,365,75)"), items.end());
 }
 
 TEST_F(DsBiTreeTest, AViewOnANullRootSaysTheTreeIsEmpty) {
     DsConfig::textClr = 5;
     Probe view(nullptr);
     EXPECT_EQ(described(view), std::vector<std::string>{"T(20,20,the bitree is empty,5)"});
-    EXPECT_EQ(view.rootRecord(), nullptr);
     EXPECT_EQ(view.levelCount(), 0);
 }
 
@@ -215,19 +211,21 @@ TEST_F(DsBiTreeTest, LargerTreesThanTheFixedTablesAllowLayOutAlike) {
         TreeStore tree = TreeStore::complete(levels);
         Probe view(tree.root());
         EXPECT_GE(view.passCount(), 5);
-        expectSoundLayout(view, tree.size());
+        expectSoundLayout(view, tree);
         // Mirror images: the picture is symmetric about the root's centre.
-        const auto levelsSeen = levelsOf(view);
-        const auto& bottom = levelsSeen.back();
-        EXPECT_EQ(bottom.front()->getTopX() + bottom.back()->getTopX(), 2 * 319);
+        const WidenedLayout layout = view.layoutFor(modelOf(tree.root()));
+        const auto byLevel = levelsOf(layout);
+        const auto& bottom = byLevel.back();
+        EXPECT_EQ(layout.topX(bottom.front()) + layout.topX(bottom.back()), 2 * 319);
     }
     TreeStore chain = TreeStore::chain(30, false);
     Probe view(chain.root());
     EXPECT_GE(view.tableSize(), 31);
-    const DsBTNode* last = recordsOf(view).back();
-    EXPECT_EQ(last->getLevelNo(), 30);
-    EXPECT_EQ(last->getTopCenter().x, 319 + 29 * 32);
-    EXPECT_EQ(last->getTopCenter().y, 30 + 29 * 42);
+    const WidenedLayout layout = view.layoutFor(modelOf(chain.root()));
+    const std::size_t last = layout.size() - 1;
+    EXPECT_EQ(layout.levelOf(last), 30);
+    EXPECT_EQ(layout.topX(last), 319 + 29 * 32);
+    EXPECT_EQ(layout.topY(last), 30 + 29 * 42);
 }
 
 // Random search trees: the widening must leave no overlap, meet the pass
@@ -239,18 +237,21 @@ TEST_F(DsBiTreeTest, RandomSearchTreesEndWithoutOverlaps) {
         TreeStore tree = TreeStore::randomBst(n, seed);
         Probe view(tree.root());
         SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(n) + " nodes");
-        expectSoundLayout(view, tree.size());
+        expectSoundLayout(view, tree);
         if (view.levelCount() > 19) ++deeperThanTables;
-        for (const DsBTNode* r : recordsOf(view)) {
-            const DsBTNode* pre = r->getPre();
-            if (pre == nullptr || pre->getLevelNo() != r->getLevelNo()) continue;
-            const DsBTNode* a = r->getParent();
-            const DsBTNode* b = pre->getParent();
-            while (a != b) {
-                a = a->getParent();
-                b = b->getParent();
+        const WidenedLayout layout = view.layoutFor(modelOf(tree.root()));
+        for (std::size_t k = 1; k < layout.size(); ++k) {
+            if (layout.levelOf(k - 1) != layout.levelOf(k)) {
+                EXPECT_EQ(layout.neighbourAncestor(k), -1);
+                continue;
             }
-            EXPECT_EQ(r->seekAncestor(), a);
+            int a = layout.parent(k);
+            int b = layout.parent(k - 1);
+            while (a != b) {
+                a = layout.parent(static_cast<std::size_t>(a));
+                b = layout.parent(static_cast<std::size_t>(b));
+            }
+            EXPECT_EQ(layout.neighbourAncestor(k), a);
         }
     }
     EXPECT_GT(deeperThanTables, 0) << "some trees reach beyond 19 levels";
@@ -261,7 +262,7 @@ TEST_F(DsBiTreeTest, RandomSearchTreesEndWithoutOverlaps) {
 TEST_F(DsBiTreeTest, CrossingChainsWidenEveryLevel) {
     TreeStore tree = TreeStore::crossingChains(16);
     Probe view(tree.root());
-    expectSoundLayout(view, tree.size());
+    expectSoundLayout(view, tree);
     EXPECT_GE(view.passCount(), 10);
     auto reach = [&](int level) {
         return static_cast<long long>(std::tan(view.lineAngle(level)) *
@@ -283,9 +284,9 @@ TEST_F(DsBiTreeTest, WideningBeyondTheIntRangeEndsAndStaysDrawable) {
         EXPECT_LE(view.passCount(), 2 * view.levelCount() + 8);
         EXPECT_GT(view.rowInterval(1), 1LL << 31) << "the root level reaches beyond any int";
         for (const DsSrc* src : view.items()) {
-            EXPECT_LE(src->GetMaxX(), DsBTNode::kCoordLimit + 14);
-            EXPECT_GE(src->GetStartX(), -DsBTNode::kCoordLimit - 7);
-            EXPECT_LE(src->GetMaxY(), DsBTNode::kCoordLimit + 12);
+            EXPECT_LE(src->GetMaxX(), kTreeCoordLimit + 14);
+            EXPECT_GE(src->GetStartX(), -kTreeCoordLimit - 7);
+            EXPECT_LE(src->GetMaxY(), kTreeCoordLimit + 12);
         }
         // The farthest offsets the cursor keys can reach (a step past each
         // edge) still draw within int arithmetic; UBSan builds check it.
@@ -317,7 +318,7 @@ TEST_F(DsBiTreeTest, DeepAndLargeTreesLayOutQuickly) {
         const auto start = std::chrono::steady_clock::now();
         {
             Probe view(tree.root());
-            expectSoundLayout(view, tree.size());
+            expectSoundLayout(view, tree);
             std::printf("%s: %d levels, %d passes\n", c.name, view.levelCount(), view.passCount());
         }
         const double seconds =

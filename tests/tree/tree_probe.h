@@ -13,7 +13,7 @@
 #include "dsview/structures.h"
 #include "dsview/tree/bitreereader.h"
 #include "dsview/tree/dsbitree.h"
-#include "dsview/tree/dsbtnode.h"
+#include "dsview/tree/widenedlayout.h"
 #include "dsview/view/dsconfig.h"
 #include "dsview/view/winview.h"
 
@@ -178,15 +178,12 @@ public:
     }
 };
 
-// The records of the last pass, breadth first.
-inline std::vector<const DsBTNode*> recordsOf(const DsBiTree& view) {
-    std::vector<const DsBTNode*> out;
-    if (view.rootRecord() != nullptr) out.push_back(view.rootRecord());
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        if (out[i]->getLChild() != nullptr) out.push_back(out[i]->getLChild());
-        if (out[i]->getRChild() != nullptr) out.push_back(out[i]->getRChild());
-    }
-    return out;
+// The nodes of each level of a layout, left to right.
+inline std::vector<std::vector<std::size_t>> levelsOf(const WidenedLayout& layout) {
+    std::vector<std::vector<std::size_t>> levels(static_cast<std::size_t>(layout.levels()));
+    for (std::size_t k = 0; k < layout.size(); ++k)
+        levels[static_cast<std::size_t>(layout.levelOf(k) - 1)].push_back(k);
+    return levels;
 }
 
 // "L(x1,y1,x2,y2)" for a line, "R(l,t,r,b) T(x,y,text,colour)" for a box.

@@ -7,6 +7,7 @@
 
 #include "dsview/common.h"
 #include "dsview/platform/graphics.h"
+#include "dsview/view/colourroles.h"
 #include "support/test_support.h"
 
 using namespace dsview;
@@ -110,8 +111,9 @@ TEST_F(HintTest, TextsAndArrowsForEveryFlagCombination) {
     }
 }
 
-// A view's own keys stand in the free middle, key red and label white, and
-// leave the fixed texts where they were.
+// A view's own keys stand in the free middle, key in the key colour (the
+// seed's Esc stays red) and label white, and leave the fixed texts where
+// they were.
 TEST_F(HintTest, ViewKeysStandInTheFreeMiddle) {
     Hint hint(0, getmaxx(), getmaxy());
     hint.AddKey("s", "Storage");
@@ -131,8 +133,8 @@ TEST_F(HintTest, ViewKeysStandInTheFreeMiddle) {
     for (std::size_t i = 0; i < placed.size(); ++i) {
         EXPECT_EQ(placed[i].text, expected[i].text) << i;
         EXPECT_EQ(placed[i].x, expected[i].x) << placed[i].text;
-        const bool key = placed[i].text == "s" || placed[i].text == "F1" || placed[i].text == "Esc";
-        EXPECT_EQ(outs[i].color, key ? RED : WHITE) << placed[i].text;
+        const bool key = placed[i].text == "s" || placed[i].text == "F1";
+        EXPECT_EQ(outs[i].color, placed[i].text == "Esc" ? RED : key ? colour::kKeyLetter : WHITE) << placed[i].text;
     }
 }
 

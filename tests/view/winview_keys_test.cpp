@@ -12,6 +12,7 @@
 #include "dsview/dsview.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/platform/keyboard.h"
+#include "dsview/view/colourroles.h"
 #include "dsview/view/helppanel.h"
 #include "dsview/view/showview.h"
 #include "support/test_support.h"
@@ -270,7 +271,7 @@ TEST_F(WinViewKeysTest, HelpListsTheKeysUntilTheNextKey) {
         // Esc closed the panel and did not leave; Down scrolled once.
         EXPECT_EQ(shown(log), "(0,0)(0,0)(0,79)");
         const std::vector<std::string> texts = textsOf(ops);
-        for (const char* text : {"PgUp PgDn", "Home End", "z", "o", "Esc", "F1", "this list (h too)", "s",
+        for (const char* text : {"PgUp PgDn", "Home End", "z", "o", "Esc", "F1", "F11", "F12", "this list (h too)", "s",
                                  "the storage of the graph instead of the circle", "t", "Tidy"})
             EXPECT_TRUE(contains(texts, text)) << text;
 
@@ -280,7 +281,7 @@ TEST_F(WinViewKeysTest, HelpListsTheKeysUntilTheNextKey) {
         EXPECT_LT(area.bottom, 465);
         const auto withPanel = testsupport::loadPng(dir + "/0002.png");
         const auto after = testsupport::loadPng(dir + "/0003.png");
-        EXPECT_EQ(testsupport::paletteIndexOf(withPanel.at(area.left + 4, area.bottom - 4)), CYAN);
+        EXPECT_EQ(testsupport::paletteIndexOf(withPanel.at(area.left + 4, area.bottom - 4)), colour::kHintBar);
         EXPECT_EQ(testsupport::paletteIndexOf(after.at(area.left + 4, area.bottom - 4)), WHITE);
         EXPECT_EQ(testsupport::paletteIndexOf(withPanel.at(300, 466)), BLUE);
     }

@@ -28,109 +28,45 @@
 #include "dsview/graph/graphmodel.h"
 #include "dsview/graph/graphreader.h"
 #include "dsview/label.h"
+#include "dsview/members.h"
 #include "dsview/nodevalue.h"
 
 namespace dsview {
 namespace graph_detail {
 
-// Stands for a type that is not there (the pointee of a member that is no
-// pointer), so that the tests below can still be asked about it.
-struct Absent {};
+using members::Absent;
 
-// M_x<T>: whether T has a member x, and its declared type.
-#define DSVIEW_GRAPH_MEMBER(name)                                                            \
-    template <typename T, typename = void>                                                   \
-    struct M_##name {                                                                        \
-        static constexpr bool has = false;                                                   \
-        using type = Absent;                                                                 \
-    };                                                                                       \
-    template <typename T>                                                                    \
-    struct M_##name<T, std::void_t<decltype(std::declval<const T&>().name)>> {               \
-        static constexpr bool has = true;                                                    \
-        using type = std::remove_cv_t<decltype(std::declval<const T&>().name)>;              \
-    };
-DSVIEW_GRAPH_MEMBER(vexs)
-DSVIEW_GRAPH_MEMBER(arcs)
-DSVIEW_GRAPH_MEMBER(vertices)
-DSVIEW_GRAPH_MEMBER(xlist)
-DSVIEW_GRAPH_MEMBER(adjmulist)
-DSVIEW_GRAPH_MEMBER(vexnum)
-DSVIEW_GRAPH_MEMBER(arcnum)
-DSVIEW_GRAPH_MEMBER(edgenum)
-DSVIEW_GRAPH_MEMBER(kind)
-DSVIEW_GRAPH_MEMBER(firstarc)
-DSVIEW_GRAPH_MEMBER(adjvex)
-DSVIEW_GRAPH_MEMBER(adj)
-DSVIEW_GRAPH_MEMBER(nextarc)
-DSVIEW_GRAPH_MEMBER(firstin)
-DSVIEW_GRAPH_MEMBER(firstout)
-DSVIEW_GRAPH_MEMBER(tailvex)
-DSVIEW_GRAPH_MEMBER(headvex)
-DSVIEW_GRAPH_MEMBER(hlink)
-DSVIEW_GRAPH_MEMBER(tlink)
-DSVIEW_GRAPH_MEMBER(firstedge)
-DSVIEW_GRAPH_MEMBER(ivex)
-DSVIEW_GRAPH_MEMBER(jvex)
-DSVIEW_GRAPH_MEMBER(ilink)
-DSVIEW_GRAPH_MEMBER(jlink)
-DSVIEW_GRAPH_MEMBER(mark)
-DSVIEW_GRAPH_MEMBER(weight)
-DSVIEW_GRAPH_MEMBER(info)
-#undef DSVIEW_GRAPH_MEMBER
+DSVIEW_MEMBER_TRAIT(vexs)
+DSVIEW_MEMBER_TRAIT(arcs)
+DSVIEW_MEMBER_TRAIT(vertices)
+DSVIEW_MEMBER_TRAIT(xlist)
+DSVIEW_MEMBER_TRAIT(adjmulist)
+DSVIEW_MEMBER_TRAIT(vexnum)
+DSVIEW_MEMBER_TRAIT(arcnum)
+DSVIEW_MEMBER_TRAIT(edgenum)
+DSVIEW_MEMBER_TRAIT(kind)
+DSVIEW_MEMBER_TRAIT(firstarc)
+DSVIEW_MEMBER_TRAIT(adjvex)
+DSVIEW_MEMBER_TRAIT(adj)
+DSVIEW_MEMBER_TRAIT(nextarc)
+DSVIEW_MEMBER_TRAIT(firstin)
+DSVIEW_MEMBER_TRAIT(firstout)
+DSVIEW_MEMBER_TRAIT(tailvex)
+DSVIEW_MEMBER_TRAIT(headvex)
+DSVIEW_MEMBER_TRAIT(hlink)
+DSVIEW_MEMBER_TRAIT(tlink)
+DSVIEW_MEMBER_TRAIT(firstedge)
+DSVIEW_MEMBER_TRAIT(ivex)
+DSVIEW_MEMBER_TRAIT(jvex)
+DSVIEW_MEMBER_TRAIT(ilink)
+DSVIEW_MEMBER_TRAIT(jlink)
+DSVIEW_MEMBER_TRAIT(mark)
+DSVIEW_MEMBER_TRAIT(weight)
+DSVIEW_MEMBER_TRAIT(info)
 
-// What a pointer type points to (Absent for any other type).
-template <typename P>
-using Pointee = std::conditional_t<std::is_pointer_v<P>, std::remove_cv_t<std::remove_pointer_t<P>>, Absent>;
-
-// ---- sequences: a fixed array, a std::array, a std::vector or a pointer -----
-//
-// extent(s): the elements it holds, -1 for a pointer (as many as the record
-// says); data(s): its first element (null for a null pointer).
-template <typename S>
-struct Seq {
-    static constexpr bool ok = false;
-    using Elem = Absent;
-};
-template <typename T, std::size_t N>
-struct Seq<T[N]> {
-    static constexpr bool ok = true, fixed = true, vector = false;
-    static constexpr int kExtent = N > INT_MAX ? INT_MAX : static_cast<int>(N);
-    using Elem = std::remove_cv_t<T>;
-    static int extent(const T (&)[N]) { return kExtent; }
-    static const T* data(const T (&s)[N]) { return s; }
-};
-template <typename T, std::size_t N>
-struct Seq<std::array<T, N>> {
-    static constexpr bool ok = true, fixed = true, vector = false;
-    static constexpr int kExtent = N > INT_MAX ? INT_MAX : static_cast<int>(N);
-    using Elem = std::remove_cv_t<T>;
-    static int extent(const std::array<T, N>&) { return kExtent; }
-    static const T* data(const std::array<T, N>& s) { return s.data(); }
-};
-template <typename T>
-struct Seq<T*> {
-    static constexpr bool ok = true, fixed = false, vector = false;
-    static constexpr int kExtent = -1;
-    using Elem = std::remove_cv_t<T>;
-    static int extent(const T*) { return -1; }
-    static const T* data(const T* s) { return s; }
-};
-template <typename T, typename Alloc>
-struct Seq<std::vector<T, Alloc>> {
-    // A vector<bool> keeps no array of bools to point into.
-    static constexpr bool ok = !std::is_same_v<T, bool>, fixed = false, vector = true;
-    static constexpr int kExtent = -1;
-    using Elem = std::remove_cv_t<T>;
-    static int extent(const std::vector<T, Alloc>& s) {
-        return s.size() > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(s.size());
-    }
-    static const T* data(const std::vector<T, Alloc>& s) { return s.data(); }
-};
-
-// The smaller of two extents, -1 standing for no limit.
-constexpr int smallerExtent(int a, int b) {
-    return a < 0 ? b : b < 0 ? a : (a < b ? a : b);
-}
+using members::Pointee;
+using members::Seq;
+using members::smallerExtent;
 
 // ---- matrix cells: a number, or a struct with a number adj ------------------
 

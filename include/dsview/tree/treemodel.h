@@ -14,6 +14,10 @@
 
 namespace dsview {
 
+// The largest distance from the origin of any coordinate a tree view hands
+// to a drawable: a drawable minus any scroll offset still fits in an int.
+constexpr long long kTreeCoordLimit = 1000000000LL;
+
 struct TreeModel {
     static constexpr int kNone = -1;
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 
+#include "dsview/addressindex.h"
 #include "dsview/label.h"
 #include "dsview/nodevalue.h"
 #include "dsview/tree/treemodel.h"
@@ -50,7 +50,7 @@ struct HasChildren<N, std::void_t<decltype(std::begin(std::declval<const N&>().c
 // The nodes met so far, by address, and the model they go into.
 class Walk {
 public:
-    explicit Walk(TreeModel& model) : m_Model(model) {}
+    explicit Walk(TreeModel& model) : m_Model(model), m_Index(model.nodes) {}
 
     // The index of child, reached through link `what` of node from: a new
     // index the first time, kNone (reported) when it was reached before.
@@ -58,8 +58,7 @@ public:
     int reach(const N* child, int from, const char* what) {
         if (child == nullptr) return TreeModel::kNone;
         const int next = static_cast<int>(m_Model.nodes.size());
-        const auto placed = m_Index.emplace(static_cast<const void*>(child), next);
-        if (!placed.second) {
+        if (m_Index.findOrAddNext(child) >= 0) {
             ++m_Model.leftOut;
             if (m_Model.reportLeftOut)
                 reportTreeLinkLeftOut(
@@ -100,7 +99,7 @@ private:
     }
 
     TreeModel& m_Model;
-    std::unordered_map<const void*, int> m_Index;
+    AddressIndex m_Index;
 };
 
 // Reaches root, then visit(walk, node, i) for every node reached, in the

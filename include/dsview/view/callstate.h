@@ -39,6 +39,8 @@ public:
     // Tree views: -1 lets the view choose its layout, 0 the widened levels,
     // 1 the compact layout.
     int treeLayout = -1;
+    // Circular queues: the cells as a ring instead of a row.
+    bool ringView = false;
     // Where the screen stood (the scroll offset) when the settings dialog
     // was opened: the view built after it opens there, not at its start.
     bool keepPosition = false;

@@ -1,12 +1,12 @@
 // What a learner asks the next display call to show besides the structure:
-// a caption, named pointers onto nodes or vertices, and highlighted nodes,
-// vertices and arcs. The calls in <dsview/show.h> collect them here; the
+// a caption, named pointers onto nodes, vertices or cells of an array, and
+// highlighted nodes, vertices, arcs and cells. The calls in <dsview/show.h> collect them here; the
 // next display call takes them over for all the views it builds (its
 // CallState holds them) and the learner starts afresh.
 //
 // A view resolves the marks against what it shows: NodeMarks against the
 // node addresses of a list or tree model, VertexMarks against a graph's
-// vertex range. Marks that name nothing shown are listed in the legend (a
+// vertex range, IndexMarks (indexmarks.h) against the cells of an array. Marks that name nothing shown are listed in the legend (a
 // pointer) or said once a call on standard error (anything else).
 #pragma once
 
@@ -39,6 +39,14 @@ struct Marks {
         int to;
         int colour;
     };
+    struct IndexPointer {
+        std::string name;
+        long long index;
+    };
+    struct IndexHighlight {
+        long long index;
+        int colour;
+    };
 
     std::string caption;
     // Each in the order the learner set them; a name or a node set again
@@ -48,18 +56,23 @@ struct Marks {
     std::vector<VertexPointer> vertexPointers;
     std::vector<VertexHighlight> vertexHighlights;
     std::vector<ArcHighlight> arcHighlights;
+    std::vector<IndexPointer> indexPointers;
+    std::vector<IndexHighlight> indexHighlights;
 
     bool hasNodeMarks() const { return !pointers.empty() || !highlights.empty(); }
     bool hasVertexMarks() const {
         return !vertexPointers.empty() || !vertexHighlights.empty() || !arcHighlights.empty();
     }
-    bool empty() const { return caption.empty() && !hasNodeMarks() && !hasVertexMarks(); }
+    bool hasIndexMarks() const { return !indexPointers.empty() || !indexHighlights.empty(); }
+    bool empty() const { return caption.empty() && !hasNodeMarks() && !hasVertexMarks() && !hasIndexMarks(); }
 
     void setPointer(const char* name, const void* node);
     void setHighlight(const void* node, int colour);
     void setVertexPointer(const char* name, int vertex);
     void setVertexHighlight(int vertex, int colour);
     void setArcHighlight(int from, int to, int colour);
+    void setIndexPointer(const char* name, long long index);
+    void setIndexHighlight(long long index, int colour);
 };
 
 // The marks set so far for the next display call.
@@ -70,6 +83,11 @@ Marks takePendingMarks();
 // text with its control characters (a line end, a tab) as spaces: a
 // caption is one line on the screen and in the window title.
 std::string oneLine(const std::string& text);
+
+// The line that says the vertex marks are left out of a call that shows no
+// graph, and the index marks of one that shows no array, when there are any.
+void sayVertexMarksLeftOut(const Marks& marks, std::vector<std::string>& problems);
+void sayIndexMarksLeftOut(const Marks& marks, std::vector<std::string>& problems);
 
 // The marks of a list or tree, by node index of its model.
 class NodeMarks {

@@ -1,6 +1,7 @@
 #include "dsview/graph/storage/adjacencylistview.h"
 
 #include "dsview/platform/graphics.h"
+#include "dsview/view/colourroles.h"
 #include "dsview/view/dsconfig.h"
 
 namespace dsview {
@@ -13,9 +14,12 @@ AdjacencyListView::AdjacencyListView(const GraphModel& model) : StorageView(mode
     const bool network = HasWeightField();
     const HeadColumn column = PlaceHeadColumn(1);
 
-    const std::string note = std::string("vertex: ") + f.value + "|firstarc  arc node: " + f.adj +
-                             (network ? std::string("|") + f.weight : std::string()) + "|nextarc";
-    const std::vector<Rect> cells = AddListHeader(column, "vertices", "arcnum", "arcs", note);
+    const int text = DsConfig::lineClr;
+    const Template vertex{"vertex", {{f.value, text}, {"firstarc", text}}};
+    Template arc{"arc node", {{f.adj, text}}};
+    if (network) arc.fields.emplace_back(f.weight, colour::kWeight);
+    arc.fields.emplace_back("nextarc", text);
+    const std::vector<Rect> cells = AddListHeader(column, "vertices", "arcnum", "arcs", {vertex, arc});
     if (m.vertexArrayNull) return;
 
     std::vector<std::string> adjs, weights;
@@ -37,10 +41,10 @@ AdjacencyListView::AdjacencyListView(const GraphModel& model) : StorageView(mode
     for (std::size_t k = 0; k < m.boxes.size(); ++k) {
         const GraphModel::Box& b = m.boxes[k];
         auto box = std::make_unique<DsFieldBox>(slots[k].box.left, slots[k].box.top, h,
-                                                b.wrong ? RED : DsConfig::lineClr);
+                                                b.wrong ? colour::kFault : DsConfig::lineClr);
         // A node without its mirror shows the index it lacks a mirror for in red.
-        box->AddValue(adjW, adjs[k].c_str(), b.endWrong[0] || b.wrong ? RED : DsConfig::textClr);
-        if (network) box->AddValue(weightW, b.weight.c_str(), DsConfig::textClr);
+        box->AddValue(adjW, adjs[k].c_str(), b.endWrong[0] || b.wrong ? colour::kFault : DsConfig::textClr);
+        if (network) box->AddValue(weightW, b.weight.c_str(), colour::kWeight);
         AddLinkField(*box, b.link[0]);
         AddBox(std::move(box), static_cast<int>(k), -1);
     }

@@ -33,7 +33,8 @@ MatrixView::MatrixView(const GraphModel& model) : StorageView(model) {
 
     std::string note = m.network() ? std::string("no arc: ") + kInfinityChar : "no arc: 0";
     if (!m.arcsRead) note = NotReadNote("arcnum", "arcs");
-    if (f.vectorRows) note = "row: size|data  " + note;
+    std::vector<Template> templates;
+    if (f.vectorRows) templates.push_back(Template{"row", {{"size", DsConfig::lineClr}, {"data", DsConfig::lineClr}}});
     std::vector<HeaderField> header;
     std::vector<int> atLeast;
     int firstCenter = vexsLeft + dataW / 2;
@@ -59,7 +60,7 @@ MatrixView::MatrixView(const GraphModel& model) : StorageView(model) {
             header.push_back(field);
         atLeast = {0, rowsLeft + h / 2};
     }
-    const std::vector<Rect> cells = AddHeader(firstCenter, header, note, atLeast);
+    const std::vector<Rect> cells = AddHeader(firstCenter, header, note, atLeast, templates);
     const std::size_t arcsField = f.container ? 0 : 1;
     const bool arcsPointer = !header[arcsField].inlineArray;
     // The row pointers stand under the header's arcs.

@@ -6,10 +6,12 @@
 
 #include "dsview/draw/dsbar.h"
 #include "dsview/draw/dspolyarrow.h"
+#include "dsview/draw/dsroutes.h"
 #include "dsview/graph/graphmarks.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/structures.h"
 #include "dsview/view/callstate.h"
+#include "dsview/view/colourroles.h"
 #include "dsview/view/dsconfig.h"
 
 namespace dsview {
@@ -111,56 +113,49 @@ const char* StorageView::ArcCountName(const char* formName) const {
 }
 
 std::vector<Rect> StorageView::AddHeader(int firstCenterX, const std::vector<HeaderField>& fields,
-                                         const std::string& note, const std::vector<int>& atLeast) {
+                                         const std::string& note, const std::vector<int>& atLeast,
+                                         const std::vector<Template>& templates) {
     const int h = m_FieldHei;
-    const int captionTop = PictureTop();
-    const int cellTop = captionTop + g_nTextHei + 3;
-    std::vector<Rect> cells;
-    int centre = firstCenterX;
-    int previousHalf = 0;
-    for (std::size_t k = 0; k < fields.size(); ++k) {
-        const HeaderField& f = fields[k];
-        const int cellW = f.kind == DsFieldBox::Field::Value ? std::max(textWidthOf(f.text) + 6, h) : h;
-        const int captionW = textWidthOf(f.caption);
-        const int half = std::max(captionW, cellW) / 2;
-        if (k > 0) centre += previousHalf + 12 + half;
-        if (k < atLeast.size() && atLeast[k] > centre) centre = atLeast[k];
-        // A long caption over the vertex array starts at the margin, not left of it.
-        if (k == 0 && f.inlineArray && centre - captionW / 2 < ContentLeft())
-            centre = ContentLeft() + captionW / 2;
-        previousHalf = half;
-        srcList.addText(centre - captionW / 2, captionTop, f.caption.c_str(), DsConfig::lineClr);
-        if (f.inlineArray) {
-            // No cell: the array itself stands below.
-            cells.push_back(Rect{centre - captionW / 2, cellTop, centre - captionW / 2 + captionW, cellTop + h});
-            continue;
-        }
-        auto box = std::make_unique<DsFieldBox>(centre - cellW / 2, cellTop, h, DsConfig::lineClr);
-        switch (f.kind) {
-            case DsFieldBox::Field::Value:
-                box->AddValue(cellW, f.text.c_str(), f.wrong ? RED : DsConfig::textClr);
-                break;
-            case DsFieldBox::Field::Pointer:
-                box->AddPointer(cellW);
-                break;
-            case DsFieldBox::Field::Null:
-                box->AddNull(cellW);
-                break;
-            case DsFieldBox::Field::Blank:
-                box->AddBlank(cellW);
-                break;
-        }
-        cells.push_back(box->GetRect());
-        srcList.add(std::move(box));
-    }
+    const int cellTop = PictureTop() + g_nTextHei + 3;
+    const std::vector<Rect> cells =
+        addRecordFields(srcList, PictureTop(), h, firstCenterX, ContentLeft(), fields, atLeast);
     int below = cellTop + h;
-    if (!note.empty() && !cells.empty()) {
-        // A line of its own, right of the pointer cells' arrows down.
+    if ((!note.empty() || !templates.empty()) && !cells.empty()) {
+        // Lines of their own, right of the pointer cells' arrows down.
         int left = cells.front().right;
         for (std::size_t k = 0; k < fields.size(); ++k)
             if (fields[k].kind != DsFieldBox::Field::Value) left = std::max(left, cells[k].right);
-        srcList.addText(left + 12, below + 4, note.c_str(), DsConfig::lineClr);
-        below += 4 + g_nTextHei;
+        left += 12;
+        const int right = std::max(left + 1, m_MaxX - rightMargin);
+        int x = left;
+        int y = below + 4;
+        int lineHei = g_nTextHei;
+        auto place = [&](int width) {
+            if (x > left && x + width > right) {
+                x = left;
+                y += lineHei + 4;
+                lineHei = g_nTextHei;
+            }
+        };
+        for (const Template& t : templates) {
+            const int labelW = textWidthOf(t.label) + 4;
+            int boxW = 0;
+            for (const auto& field : t.fields)
+                boxW += textWidthOf(field.first) + 6;
+            place(labelW + boxW);
+            srcList.addText(x, y + (h - g_nTextHei) / 2, t.label.c_str(), DsConfig::lineClr);
+            auto box = std::make_unique<DsFieldBox>(x + labelW, y, h, DsConfig::lineClr);
+            for (const auto& field : t.fields)
+                box->AddValue(textWidthOf(field.first) + 6, field.first.c_str(), field.second);
+            srcList.add(std::move(box));
+            x += labelW + boxW + 16;
+            lineHei = std::max(lineHei, h);
+        }
+        if (!note.empty()) {
+            place(textWidthOf(note));
+            srcList.addText(x, y + (lineHei - g_nTextHei) / 2, note.c_str(), DsConfig::lineClr);
+        }
+        below = y + lineHei;
     }
     // Room below for the lanes above the first row and a loop mark there.
     m_RowsTop = below + std::max(rowInterval, 0) + g_nTextHei + 6;
@@ -197,13 +192,15 @@ StorageView::HeadColumn StorageView::PlaceHeadColumn(int pointers) const {
 }
 
 std::vector<Rect> StorageView::AddListHeader(const HeadColumn& heads, const char* arrayName,
-                                             const char* countName, const char* what, std::string note) {
+                                             const char* countName, const char* what,
+                                             const std::vector<Template>& templates) {
     const GraphModel& m = m_Model;
-    if (!m.arcsRead && !m.vertexArrayNull) note += "  " + NotReadNote(countName, what);
+    std::string note;
+    if (!m.arcsRead && !m.vertexArrayNull) note = NotReadNote(countName, what);
     std::vector<HeaderField> header{ArrayField(arrayName, m.vertexArrayNull, m.fields.vertexArrayInline)};
     for (const HeaderField& field : CountFields(countName))
         header.push_back(field);
-    return AddHeader(heads.left + heads.dataW / 2, header, note);
+    return AddHeader(heads.left + heads.dataW / 2, header, note, {}, templates);
 }
 
 std::vector<StorageView::Slot> StorageView::PlaceHeads(const HeadColumn& heads) {
@@ -236,25 +233,98 @@ std::vector<StorageView::Slot> StorageView::PlaceBoxes(const HeadColumn& heads, 
     return slots;
 }
 
-std::vector<StorageView::Slot> StorageView::PlaceInGrid(const HeadColumn& heads, int width) {
+StorageView::Grid StorageView::GridOf() const {
     const GraphModel& m = m_Model;
     const int n = m.vertexCount();
-    std::vector<int> rows, cols;
+    Grid grid;
     std::map<std::pair<int, int>, int> taken;  // (row, column key) -> boxes placed there
     std::vector<std::pair<int, int>> keys;     // (column key, its n-th box in the cell)
+    grid.rowCount = n;
     for (const GraphModel::Box& b : m.boxes) {
         const int row = m.hasVertex(b.end[0]) ? b.end[0] : n;
         const int colKey = m.hasVertex(b.end[1]) ? b.end[1] : n;
-        rows.push_back(row);
+        grid.rows.push_back(row);
+        grid.rowCount = std::max(grid.rowCount, row + 1);
         keys.emplace_back(colKey, taken[{row, colKey}]++);
     }
     std::vector<std::pair<int, int>> columns = keys;
     std::sort(columns.begin(), columns.end());
     columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
     for (const std::pair<int, int>& key : keys)
-        cols.push_back(
+        grid.cols.push_back(
             static_cast<int>(std::lower_bound(columns.begin(), columns.end(), key) - columns.begin()));
-    return PlaceBoxes(heads, width, rows, cols);
+    grid.colCount = static_cast<int>(columns.size());
+    return grid;
+}
+
+StorageRouter StorageView::MakeRouter(const Grid& grid) const {
+    StorageRouter router(grid.rowCount, grid.colCount);
+    for (int i = 0; i < m_Model.vertexCount(); ++i)
+        router.Occupy(i, -1);
+    for (std::size_t k = 0; k < grid.rows.size(); ++k)
+        router.Occupy(grid.rows[k], grid.cols[k]);
+    return router;
+}
+
+void StorageView::AddGridLink(StorageRouter& router, int row, int col, int fieldX, bool rightmost,
+                              const GraphModel::Link& link, const Grid& grid, StorageRouter::Side side) {
+    if (link.box < 0 || static_cast<std::size_t>(link.box) >= grid.rows.size()) return;
+    const std::size_t to = static_cast<std::size_t>(link.box);
+    const int colour = link.wrong ? colour::kFault
+                       : side == StorageRouter::Side::Top ? colour::kSecondLink
+                                                          : DsConfig::lineClr;
+    router.Add(StorageRouter::Pointer{row, col, fieldX, rightmost, grid.rows[to], grid.cols[to], side, colour,
+                                      link.wrong});
+}
+
+std::vector<StorageView::Slot> StorageView::PlaceGrid(const HeadColumn& heads, int width, const Grid& grid,
+                                                      const StorageRouter& router) {
+    const int h = m_FieldHei;
+    const int interval = std::max(rowInterval, 0);
+    m_RowTops.assign(static_cast<std::size_t>(grid.rowCount), 0);
+    // Row 0 where it stands in the other views, lower when its gap needs more.
+    int top = m_RowsTop - interval + std::max(interval, router.RowGapRoom(0));
+    for (int r = 0; r < grid.rowCount; ++r) {
+        m_RowTops[static_cast<std::size_t>(r)] = top;
+        top += h + std::max(interval, router.RowGapRoom(r + 1));
+    }
+    m_ArrayRight = heads.right;
+    m_ColLefts.assign(static_cast<std::size_t>(grid.colCount), 0);
+    int left = heads.right;
+    for (int c = 0; c < grid.colCount; ++c) {
+        left += std::max(arrowLength, router.ColGapRoom(c));
+        m_ColLefts[static_cast<std::size_t>(c)] = left;
+        left += width;
+    }
+    std::vector<Slot> slots;
+    for (std::size_t k = 0; k < grid.rows.size(); ++k) {
+        const int l = m_ColLefts[static_cast<std::size_t>(grid.cols[k])];
+        const int t = RowTop(grid.rows[k]);
+        slots.push_back(Slot{Rect{l, t, l + width, t + h}, grid.rows[k], grid.cols[k]});
+    }
+    return slots;
+}
+
+void StorageView::AddRoutes(const StorageRouter& router, const HeadColumn& heads, int firstFieldWidth) {
+    StorageRouter::Geometry g;
+    g.rowTops = m_RowTops;
+    g.colLefts.push_back(heads.left);
+    g.colLefts.insert(g.colLefts.end(), m_ColLefts.begin(), m_ColLefts.end());
+    g.boxHeight = m_FieldHei;
+    g.firstGapTop = m_RowsTop - std::max(rowInterval, 0);
+    g.firstFieldWidth = firstFieldWidth;
+    auto routes = std::make_unique<DsRoutes>();
+    router.Route(g, *routes);
+    if (routes->Count() > 0) srcList.add(std::move(routes));
+}
+
+void StorageView::AddLoopMark(const GraphModel::Link& link, Point field, const Rect& fromBox, const Rect& toBox) {
+    if (link.loopMark <= 0) return;
+    // The mark of the lists: "#k" by the link that goes back, and above
+    // the box it goes back to.
+    const std::string mark = "#" + std::to_string(link.loopMark);
+    srcList.addText(field.x + 3, fromBox.top - g_nTextHei - 2, mark.c_str(), colour::kFault);
+    srcList.addText(toBox.left, toBox.top - g_nTextHei - 2, mark.c_str(), colour::kFault);
 }
 
 void StorageView::AddHead(int v, const Slot& slot, const HeadColumn& heads, bool withOut) {
@@ -402,13 +472,7 @@ void StorageView::AddPointer(Point f, const Slot& from, bool rightmost, const Sl
         }
         srcList.add(new DsPolyArrow(xy, k / 2, colour));
     }
-    if (link.loopMark > 0) {
-        // The mark of the lists: "#k" by the link that goes back, and above
-        // the box it goes back to.
-        const std::string mark = "#" + std::to_string(link.loopMark);
-        srcList.addText(f.x + 3, from.box.top - g_nTextHei - 2, mark.c_str(), RED);
-        srcList.addText(t.left, t.top - g_nTextHei - 2, mark.c_str(), RED);
-    }
+    AddLoopMark(link, f, from.box, t);
 }
 
 void StorageView::AddLink(const Slot& from, int x, bool rightmost, const GraphModel::Link& link,

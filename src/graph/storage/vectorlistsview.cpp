@@ -1,6 +1,7 @@
 #include "dsview/graph/storage/vectorlistsview.h"
 
 #include "dsview/platform/graphics.h"
+#include "dsview/view/colourroles.h"
 #include "dsview/view/dsconfig.h"
 
 namespace dsview {
@@ -22,8 +23,11 @@ VectorListsView::VectorListsView(const GraphModel& model) : StorageView(model) {
         HeaderField{"data", DsFieldBox::Field::Pointer, "", false},
         HeaderField{"size", DsFieldBox::Field::Value, std::to_string(n), false},
     };
-    const char* note = weighted ? "row: size|data  element: vertex|weight" : "row: size|data  element: vertex";
-    const std::vector<Rect> cells = AddHeader(rowsLeft + h / 2, header, note);
+    const int text = DsConfig::lineClr;
+    const Template rowTemplate{"row", {{"size", text}, {"data", text}}};
+    Template element{"element", {{"vertex", text}}};
+    if (weighted) element.fields.emplace_back("weight", colour::kWeight);
+    const std::vector<Rect> cells = AddHeader(rowsLeft + h / 2, header, "", {}, {rowTemplate, element});
 
     std::vector<std::string> ends, weights;
     for (const GraphModel::Box& b : m.boxes) {
@@ -54,9 +58,10 @@ VectorListsView::VectorListsView(const GraphModel& model) : StorageView(model) {
         for (int c = 0; c < held; ++c, ++k) {
             const GraphModel::Box& b = m.boxes[k];
             auto box = std::make_unique<DsFieldBox>(elementsLeft + c * elementStep, top, h,
-                                                    b.wrong ? RED : DsConfig::lineClr);
-            box->AddValue(endW, ends[k].c_str(), b.endWrong[0] || b.wrong ? RED : DsConfig::textClr);
-            if (weighted) box->AddValue(weightW, b.weight.c_str(), DsConfig::textClr);
+                                                    b.wrong ? colour::kFault : DsConfig::lineClr);
+            box->AddValue(endW, ends[k].c_str(),
+                          b.endWrong[0] || b.wrong ? colour::kFault : DsConfig::textClr);
+            if (weighted) box->AddValue(weightW, b.weight.c_str(), colour::kWeight);
             AddBox(std::move(box), static_cast<int>(k), -1);
         }
     }

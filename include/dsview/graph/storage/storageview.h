@@ -11,8 +11,10 @@
 
 #include "dsview/common.h"
 #include "dsview/graph/graphmodel.h"
-#include "dsview/graph/storage/dsfieldbox.h"
+#include "dsview/draw/dsfieldbox.h"
+#include "dsview/graph/storage/storagerouter.h"
 #include "dsview/view/marks.h"
+#include "dsview/view/recordheader.h"
 #include "dsview/view/winview.h"
 
 namespace dsview {
@@ -45,20 +47,22 @@ protected:
         int col;
     };
 
-    // One field of the record's own line across the top. A fixed array of
-    // the record has no cell: its caption ("vertices[20]") stands over it.
-    struct HeaderField {
-        std::string caption;
-        DsFieldBox::Field kind;
-        std::string text;
-        bool wrong;
-        bool inlineArray = false;
+    // One field of the record's own line across the top.
+    using HeaderField = RecordField;
+    // A node drawn as a template of its kind, its fields' names in its
+    // cells ("arc" [tailvex|headvex|hlink|tlink]): which field is which,
+    // read without separators that look like letters. Each name in its
+    // colour (a link in the colour of its arrows).
+    struct Template {
+        std::string label;
+        std::vector<std::pair<std::string, int>> fields;
     };
-    // The record's fields, the first cell centred on firstCenterX, and a
-    // note after them; the rows start below. A field k is centred no further
-    // left than atLeast[k], where given. Returns each field's cell.
+    // The record's fields, the first cell centred on firstCenterX, and
+    // below them the templates and a note, on as many lines as they need;
+    // the rows start below. A field k is centred no further left than
+    // atLeast[k], where given. Returns each field's cell.
     std::vector<Rect> AddHeader(int firstCenterX, const std::vector<HeaderField>& fields, const std::string& note,
-                                const std::vector<int>& atLeast = {});
+                                const std::vector<int>& atLeast = {}, const std::vector<Template>& templates = {});
     // The header's fields that every form has: vexnum, the arc count, kind
     // (those of them the record has).
     std::vector<HeaderField> CountFields(const char* arcCount) const;
@@ -80,7 +84,10 @@ protected:
 
     int FieldHei() const { return m_FieldHei; }
     int RowsTop() const { return m_RowsTop; }
-    int RowTop(int row) const { return m_RowsTop + row * (m_FieldHei + rowInterval); }
+    int RowTop(int row) const {
+        if (row >= 0 && static_cast<std::size_t>(row) < m_RowTops.size()) return m_RowTops[static_cast<std::size_t>(row)];
+        return m_RowsTop + row * (m_FieldHei + rowInterval);
+    }
     // Widest of the texts (plus 3 pixels each side), and at least minimum.
     static int FieldWidth(const std::vector<std::string>& texts, int minimum);
     // Where the column of the vertices (or rows) starts: right of their
@@ -104,10 +111,10 @@ protected:
     // The column for heads of `pointers` pointer fields.
     HeadColumn PlaceHeadColumn(int pointers) const;
     // The header of a list form: the vertex array named arrayName and the
-    // counts over the head column, and the note, which says so when the arcs
-    // (what) were not read. Returns each field's cell.
+    // counts over the head column, the templates of its nodes, and a note
+    // when the arcs (what) were not read. Returns each field's cell.
     std::vector<Rect> AddListHeader(const HeadColumn& heads, const char* arrayName, const char* countName,
-                                    const char* what, std::string note);
+                                    const char* what, const std::vector<Template>& templates);
     // The slots of the heads, a row a vertex, taken.
     std::vector<Slot> PlaceHeads(const HeadColumn& heads);
     // The slots of the boxes in columns `width` wide, arrowLength apart,
@@ -119,7 +126,28 @@ protected:
     // end[0], the column by end[1], an index outside the vertex range in an
     // extra last row or column, and two boxes of one cell side by side in
     // columns of their own.
-    std::vector<Slot> PlaceInGrid(const HeadColumn& heads, int width);
+    struct Grid {
+        std::vector<int> rows, cols;  // box k's
+        int rowCount = 0, colCount = 0;
+    };
+    Grid GridOf() const;
+    // The router of a grid, every box in it taken.
+    StorageRouter MakeRouter(const Grid& grid) const;
+    // After the router planned its paths: the rows and columns spaced as its
+    // tracks need (at least rowInterval and arrowLength apart), and the
+    // boxes' slots in columns `width` wide. The heads are placed after this.
+    std::vector<Slot> PlaceGrid(const HeadColumn& heads, int width, const Grid& grid, const StorageRouter& router);
+    // The router's paths, drawn; firstFieldWidth is that of the grid's boxes.
+    void AddRoutes(const StorageRouter& router, const HeadColumn& heads, int firstFieldWidth);
+    // A pointer of the grid to the router: from the field centred fieldX
+    // from the left end of the box in (row, col) along link. Nothing for a
+    // null link. A wrong link is a fault's: red and thick; the others
+    // entering from the top are in the second link colour.
+    void AddGridLink(StorageRouter& router, int row, int col, int fieldX, bool rightmost,
+                     const GraphModel::Link& link, const Grid& grid, StorageRouter::Side side);
+    // The loop marks of the links that run back into their chain (the mark
+    // of the lists, "#k" by the field and above the box it returns to).
+    void AddLoopMark(const GraphModel::Link& link, Point field, const Rect& fromBox, const Rect& toBox);
     // Vertex v's head in its slot: its index, its value, and its first link
     // (with firstout, when withOut) as pointer fields.
     void AddHead(int v, const Slot& slot, const HeadColumn& heads, bool withOut);
@@ -164,6 +192,7 @@ private:
     int m_RowsTop;
     int m_ArrayRight = 0;
     std::vector<int> m_ColLefts;
+    std::vector<int> m_RowTops;  // set by PlaceGrid: rows spaced as their tracks need
     std::vector<std::vector<int>> m_RowCols;  // occupied columns of each row, sorted when the first pointer comes
     std::vector<std::vector<int>> m_ColRows;  // occupied rows of each column
     bool m_Sorted = false;

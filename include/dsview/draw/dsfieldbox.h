@@ -1,6 +1,7 @@
 // A record drawn the way textbooks draw it: one box split into fields, each
 // a value centred in its cell or a pointer (a null pointer shows the red ^
-// of the lists). The storage views make one for every record.
+// of the lists). The storage views and the array views make one for every
+// record.
 #pragma once
 
 #include "dsview/draw/dssrc.h"

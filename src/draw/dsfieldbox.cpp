@@ -1,4 +1,4 @@
-#include "dsview/graph/storage/dsfieldbox.h"
+#include "dsview/draw/dsfieldbox.h"
 
 #include <cstring>
 
