@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "dsview/graph/cgraph.h"
+#include "dsview/graph/chainloops.h"
 #include "dsview/graph/recordaccess.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/platform/platform.h"
@@ -94,6 +95,26 @@ void BM_GraphFrameAll(benchmark::State& state) {
         ->Arg(2000)                          \
         ->Unit(benchmark::kMicrosecond);     \
     BENCHMARK_TEMPLATE(BM_GraphFrameAll, Form)->Arg(2000)->Unit(benchmark::kMicrosecond)
+
+// Measuring one chain of a graph's storage before it is walked (Brent's
+// cycle finding, no memory of its own): 2 000 000 nodes, open (range 0) or
+// looping back to the middle (range 1).
+struct ChainNode {
+    ChainNode* next;
+};
+
+void BM_ChainMeasure(benchmark::State& state) {
+    std::vector<ChainNode> nodes(2000000);
+    for (std::size_t i = 0; i + 1 < nodes.size(); ++i)
+        nodes[i].next = &nodes[i + 1];
+    nodes.back().next = state.range(0) == 0 ? nullptr : &nodes[nodes.size() / 2];
+    for (auto _ : state) {
+        const ChainShape shape = measureChain(nodes.data(), [](const ChainNode* p) { return p->next; });
+        benchmark::DoNotOptimize(shape.nodes);
+    }
+    state.counters["nodes"] = static_cast<double>(nodes.size());
+}
+BENCHMARK(BM_ChainMeasure)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 DSVIEW_GRAPH_BENCH(MatrixForm);
 DSVIEW_GRAPH_BENCH(ListForm);

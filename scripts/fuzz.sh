@@ -6,17 +6,30 @@
 #
 #   scripts/fuzz.sh                # every target, FUZZ_SECONDS (20) each
 #   FUZZ_SECONDS=300 scripts/fuzz.sh slink graph_algraph
+#   scripts/fuzz.sh --build-only   # build the targets, run none
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+build_only=
+if [ "${1:-}" = --build-only ]; then
+  build_only=1
+  shift
+fi
 seconds=${FUZZ_SECONDS:-20}
 jobs=$(nproc 2>/dev/null || echo 2)
 build=build/fuzz
 
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+mkdir -p build
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDSVIEW_WARNINGS_AS_ERRORS=ON \
   -DDSVIEW_BUILD_FUZZERS=ON -DDSVIEW_BUILD_TESTS=OFF -DDSVIEW_BUILD_EXAMPLES=OFF -DDSVIEW_BUILD_BENCHMARKS=OFF \
-  -DDSVIEW_INSTALL=OFF -DDSVIEW_WITH_SDL=OFF >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
+  -DDSVIEW_INSTALL=OFF -DDSVIEW_WITH_SDL=OFF "${launcher[@]}" >"$build.configure.log" 2>&1 ||
+  { cat "$build.configure.log"; exit 1; }
 cmake --build "$build" -j "$jobs"
+[ -z "$build_only" ] || exit 0
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

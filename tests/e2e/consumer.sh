@@ -3,8 +3,21 @@
 # prefix with find_package, with add_subdirectory, and with one g++ line
 # using pkg-config. Each must build and show its list headless. The install
 # goes to another prefix than the one configured, as README's does.
+#
+# The library is not built again for the installed prefix: the build this
+# test runs in is installed (it has built everything already). Only the
+# subproject builds the library anew, and nothing but what the program
+# needs; with the build's own compiler launcher (ccache) and flags its
+# objects are the ones already compiled.
 set -euo pipefail
 src="${DSVIEW_SOURCE:?DSVIEW_SOURCE names the source tree}"
+build="${DSVIEW_BUILD:?DSVIEW_BUILD names the build tree the test runs in}"
+if [ -n "${DSVIEW_SANITIZED:-}" ]; then
+  # A sanitized library links only into sanitized programs; the plain build
+  # checks what a learner's build does.
+  echo "SKIP: a sanitizer build; the plain build checks the consumers"
+  exit 77
+fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -26,10 +39,9 @@ check_run() {
   grep -q '^dsview: open http://127\.0\.0\.1:' "$work/web.err" || { echo "FAIL: $exe: no page: $(cat "$work/web.err")"; exit 1; }
 }
 
-# README's sequence on a learner's machine without GoogleTest and Google
-# Benchmark (hidden from the configure): the default prefix, then an install
-# to another one. Tests and benchmarks are skipped with a notice each; the
-# library, the examples and the install still build.
+# README's configure on a learner's machine without GoogleTest and Google
+# Benchmark (hidden from the configure): tests and benchmarks are skipped
+# with a notice each; the library and the examples are still built.
 cmake -S "$src" -B "$work/lib" -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >"$work/configure.log" 2>&1 ||
   { cat "$work/configure.log"; echo "FAIL: the configure without GoogleTest failed"; exit 1; }
@@ -37,19 +49,31 @@ for what in "GTest not found, so the tests are skipped" "benchmark not found, so
   [ "$(grep -c "dsview: $what" "$work/configure.log")" -eq 1 ] ||
     { cat "$work/configure.log"; echo "FAIL: no one-line notice '$what'"; exit 1; }
 done
-cmake --build "$work/lib" -j "$jobs" >/dev/null
-[ -x "$work/lib/examples/dslist" ] || { echo "FAIL: the examples were not built"; exit 1; }
-cmake --install "$work/lib" --prefix "$work/prefix" >/dev/null
+targets=$(cmake --build "$work/lib" --target help)
+for target in dsview dslist; do
+  grep -qw "$target" <<<"$targets" || { echo "FAIL: that configure builds no $target"; exit 1; }
+done
+if grep -qw test_list <<<"$targets"; then echo "FAIL: that configure builds the tests"; exit 1; fi
+
+# Installed to another prefix than the one configured, then found.
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
 cmake -S "$src/tests/consumer" -B "$work/found" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
 cmake --build "$work/found" -j "$jobs" >/dev/null
 check_run "$work/found/consumer"
 
-# Sources built in.
-cmake -S "$src/tests/consumer" -B "$work/sub" -DDSVIEW_SOURCE_DIR="$src" >/dev/null
+# Sources built in, as the build this test runs in compiles them.
+sub_options=(-DDSVIEW_SOURCE_DIR="$src")
+[ -n "${DSVIEW_BUILD_TYPE:-}" ] && sub_options+=(-DCMAKE_BUILD_TYPE="$DSVIEW_BUILD_TYPE")
+[ -n "${DSVIEW_WERROR:-}" ] && sub_options+=(-DDSVIEW_WARNINGS_AS_ERRORS="$DSVIEW_WERROR")
+[ -n "${DSVIEW_LAUNCHER:-}" ] && sub_options+=(-DCMAKE_CXX_COMPILER_LAUNCHER="$DSVIEW_LAUNCHER")
+# ccache finds the objects of the same sources and flags in another build directory.
+export CCACHE_NOHASHDIR=1
+cmake -S "$src/tests/consumer" -B "$work/sub" "${sub_options[@]}" >/dev/null
 cmake --build "$work/sub" -j "$jobs" >/dev/null
 check_run "$work/sub/consumer"
 # Tests, examples and benchmarks stay off when dsview is a subproject.
 [ ! -e "$work/sub/dsview/tests" ] || { echo "FAIL: the subproject built its tests"; exit 1; }
+[ ! -e "$work/sub/dsview/examples" ] || { echo "FAIL: the subproject built its examples"; exit 1; }
 
 # One g++ line, with the flags pkg-config gives for the prefix installed to.
 pcdir=$(dirname "$(find "$work/prefix" -name dsview.pc)")

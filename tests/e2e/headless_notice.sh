@@ -23,7 +23,7 @@ notice="dsview: no display, so running headless: nothing is shown; set DSVIEW_SN
 case_() {
   local name=$1 expected=$2 rc=0
   shift 2
-  printf '5 10 15 -1\n10 15\n' | env "$@" timeout 20 "$bin/dslist" >"$work/$name.out" 2>"$work/$name.err" || rc=$?
+  printf '5 10 15 -1\n10 15\n' | env "$@" timeout 120 "$bin/dslist" >"$work/$name.out" 2>"$work/$name.err" || rc=$?
   [ "$rc" -eq 0 ] || fail "$name: exit code $rc: $(cat "$work/$name.err")"
   [ "$(cat "$work/$name.out")" = $'\nplease input mink and maxk:' ] || fail "$name: stdout: $(cat "$work/$name.out")"
   [ "$(cat "$work/$name.err")" = "$expected" ] || fail "$name: stderr is '$(cat "$work/$name.err")'"

@@ -66,7 +66,7 @@ for c in "${cases[@]}"; do
       memory) ulimit -v 60000 ;;
     esac
     printf '%s\n' "$input" | env DSVIEW_BACKEND=headless DSVIEW_KEYS= "$variable=$dir" \
-      timeout 20 $bin/$program >"$work/$name/stdout" 2>"$work/$name/stderr"
+      timeout 120 $bin/$program >"$work/$name/stdout" 2>"$work/$name/stderr"
   ) || rc=$?
   [ "$rc" -ne 124 ] || fail "$name: the program hung"
   [ "$rc" -eq 0 ] || fail "$name: exit code $rc: $(cat "$work/$name/stderr")"

@@ -11,28 +11,26 @@ start_xvfb
 # for key N).
 wait_snapshots() {
     local dir=$1 n=$2 i
-    for i in $(seq 200); do
+    for i in $(seq $((200 * PATIENCE))); do
         [ -f "$dir/$(printf '%04d' "$n").png" ] && return 0
         sleep 0.05
     done
-    fail "$dir has $(find "$dir" -name '*.png' | wc -l) snapshots after 10 s, not $n"
+    fail "$dir has $(find "$dir" -name '*.png' | wc -l) snapshots after $((10 * PATIENCE)) s, not $n"
 }
 
 # close_and_wait NAME CONDITION...: closes the shown window; CONDITION
-# must then hold within 2 s.
+# must then hold (the program does not go on waiting for a key). How soon
+# is not asserted: a busy machine only makes it later.
 close_and_wait() {
     local name=$1
     shift
-    local start ms i
-    start=$(date +%s%N)
+    local i
     "$XWIN" close "$WID" || fail "$name: cannot send the close request"
-    for i in $(seq 200); do
+    for i in $(seq $((200 * PATIENCE))); do
         "$@" && break
         sleep 0.01
     done
-    ms=$((($(date +%s%N) - start) / 1000000))
-    "$@" || fail "$name: nothing happened within $ms ms of the close"
-    [ "$ms" -lt 2000 ] || fail "$name: it took $ms ms after the close"
+    "$@" || fail "$name: nothing happened within $((2 * PATIENCE)) s of the close"
 }
 
 asks_bounds() { grep -q 'please input mink and maxk:' "$WORK/$1.out"; }

@@ -26,7 +26,7 @@ within() {
 # state_has WORD, state_lacks WORD: one of them is, or is not, WORD.
 state_wait() {
     local i
-    for i in $(seq 50); do
+    for i in $(seq $((50 * PATIENCE))); do
         STATE=$("$XWIN" state "$WID")
         eval "$1" && return 0
         sleep 0.1

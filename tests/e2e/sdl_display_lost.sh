@@ -25,11 +25,11 @@ lost() {
         xdotool key --delay 30 "$@"
         local want i
         want="$WORK/$name/$(printf '%04d' $(($# + 1))).png"
-        for i in $(seq 200); do [ -f "$want" ] && break; sleep 0.05; done
+        for i in $(seq $((200 * PATIENCE))); do [ -f "$want" ] && break; sleep 0.05; done
         [ -f "$want" ] || fail "$name: the keys were not read"
     fi
     if [ "$when" = between ]; then
-        for i in $(seq 100); do grep -q 'please input' "$WORK/$name.out" && break; sleep 0.05; done
+        for i in $(seq $((100 * PATIENCE))); do grep -q 'please input' "$WORK/$name.out" && break; sleep 0.05; done
         grep -q 'please input' "$WORK/$name.out" || fail "$name: the first call did not return"
     fi
     kill -9 "$XVFB_PID"

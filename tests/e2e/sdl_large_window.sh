@@ -5,10 +5,10 @@
 source "$(dirname "$0")/lib/xvfb.bash"
 start_xvfb
 
-# size_is SIZE: the window's size, within 5 s.
+# size_is SIZE: the window's size, within 5 s (times PATIENCE).
 size_is() {
     local i WIDTH HEIGHT X Y SCREEN WINDOW
-    for i in $(seq 50); do
+    for i in $(seq $((50 * PATIENCE))); do
         eval "$(xdotool getwindowgeometry --shell "$WID")"
         [ "${WIDTH}x$HEIGHT" = "$1" ] && return 0
         sleep 0.1

@@ -16,7 +16,7 @@ layout() {
     find_window
     # shellcheck disable=SC2086
     setxkbmap $args || fail "$name: setxkbmap $args failed"
-    sleep 0.3  # the program hears of the new layout
+    sleep 1  # the program hears of the new layout (no event tells when it has)
     xdotool type --delay 30 "$text"
     xdotool key Up Escape
     wait_exit "$PID" 5
@@ -50,7 +50,7 @@ PID=$!
 BACKGROUND_PIDS+=("$PID")
 find_window "dsview - singly linked list"
 setxkbmap fr || fail "dialog: setxkbmap fr failed"
-sleep 0.3
+sleep 1
 xdotool type --delay 30 "o4"
 xdotool key Return Escape
 wait_lines "$WORK/dialog.out" 1  # the prompt after the first list

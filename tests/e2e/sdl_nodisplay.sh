@@ -11,7 +11,7 @@ forced() {
     local name=$1 reason=$2
     shift 2
     local rc=0
-    env "$@" DSVIEW_BACKEND=sdl timeout 10 "$DSVIEW_BIN/keydemo" >"$WORK/$name.out" 2>"$WORK/$name.err" || rc=$?
+    env "$@" DSVIEW_BACKEND=sdl timeout 60 "$DSVIEW_BIN/keydemo" >"$WORK/$name.out" 2>"$WORK/$name.err" || rc=$?
     [ "$rc" -eq 1 ] || fail "$name: exit code $rc, not 1"
     [ "$(wc -l <"$WORK/$name.out")" -eq 1 ] || fail "$name: stdout is not one line: $(cat "$WORK/$name.out")"
     grep -Eq "^initgraphics error:no display for the SDL window \($reason\)$" "$WORK/$name.out" ||
@@ -29,7 +29,7 @@ fallback() {
     local name=$1
     shift
     local rc=0
-    env "$@" DSVIEW_KEYS="Right o" DSVIEW_SNAPSHOTS="$WORK/$name" timeout 10 "$DSVIEW_BIN/keydemo" \
+    env "$@" DSVIEW_KEYS="Right o" DSVIEW_SNAPSHOTS="$WORK/$name" timeout 60 "$DSVIEW_BIN/keydemo" \
         >"$WORK/$name.out" 2>"$WORK/$name.err" || rc=$?
     [ "$rc" -eq 0 ] || fail "$name: exit code $rc: $(cat "$WORK/$name.err")"
     expect_file "$WORK/$name.out" "key scan=77 char=0

@@ -11,7 +11,7 @@ find_window
 "$XWIN" shows "$WID" "$WORK/sdl/0001.png" || fail "the window does not show the first snapshot"
 xdotool key --delay 30 Down Right o 4 Tab 1 4 Tab Tab 8 Return
 # Twelve keys in all: the rebuilt view waits for the last one.
-for i in $(seq 100); do
+for i in $(seq $((100 * PATIENCE))); do
     [ -f "$WORK/sdl/0012.png" ] && break
     sleep 0.05
 done

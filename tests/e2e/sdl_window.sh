@@ -14,14 +14,14 @@ headless() {
         >"$WORK/$name.out" 2>"$WORK/$name.err" || fail "$name: the headless run failed"
 }
 
-# wait_file FILE: until it exists (5 s at most).
+# wait_file FILE: until it exists (5 s at most, times PATIENCE).
 wait_file() {
     local i
-    for i in $(seq 100); do
+    for i in $(seq $((100 * PATIENCE))); do
         [ -e "$1" ] && return 0
         sleep 0.05
     done
-    fail "no $1 after 5 s"
+    fail "no $1 after $((5 * PATIENCE)) s"
 }
 
 # ends NAME: the program ended on its own, well, without complaints.

@@ -31,7 +31,7 @@ DSVIEW_BACKEND=headless DSVIEW_KEYS= DSVIEW_SNAPSHOTS="$shots" DSVIEW_EXPORT="$v
 first_pid=$!
 exec 3>"$work/input"
 printf '5 10 15 -1\n' >&3
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   grep -q 'please input mink and maxk:' "$work/first.out" 2>/dev/null && break
   sleep 0.05
 done
@@ -40,7 +40,7 @@ grep -q 'please input mink and maxk:' "$work/first.out" || fail "the first progr
 # The second program, with the first one mid-run: a different list, whole.
 rc=0
 printf '1 2 3 4 -1\n1 4\n' | DSVIEW_BACKEND=headless DSVIEW_KEYS="Down Esc" DSVIEW_SNAPSHOTS="$shots" \
-  DSVIEW_EXPORT="$views" timeout 20 "$bin/dslist" >"$work/second.out" 2>"$work/second.err" || rc=$?
+  DSVIEW_EXPORT="$views" timeout 120 "$bin/dslist" >"$work/second.out" 2>"$work/second.err" || rc=$?
 [ "$rc" -eq 0 ] || fail "the second program: exit code $rc: $(cat "$work/second.err")"
 grep -q 'please input mink and maxk:' "$work/second.out" || fail "the second program did not go on"
 # The view is exported as it is shown, before the snapshot of the first key.

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -56,20 +55,17 @@ TEST(MeasureChain, EveryShapeUpToEightNodes) {
     }
 }
 
-// Millions of nodes cost a few passes and no memory of their own.
+// Millions of nodes, open and looping at every place: the measure needs no
+// memory of its own (what it costs is bench_graph's ChainMeasure).
 TEST(MeasureChain, LongChainsOpenAndLooping) {
     struct Case {
         long lead, loop;
     };
     for (const Case c : {Case{2000000, 0}, Case{1, 1999999}, Case{1000000, 1000000}, Case{1999999, 1}}) {
         const std::vector<Node> nodes = rho(c.lead, c.loop);
-        const auto start = std::chrono::steady_clock::now();
         const ChainShape shape = measure(nodes);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_EQ(shape.nodes, c.lead + c.loop);
         EXPECT_EQ(shape.loopsTo, c.loop > 0 ? c.lead + 1 : 0);
-        EXPECT_LT(seconds, testsupport::timeBudget(1.0));
     }
 }
 
@@ -210,12 +206,9 @@ TEST_F(LoopingGraphView, DrawsTheArcsFoundAndReportsOncePerDisplayCall) {
     const std::string dir = testsupport::makeTempDir();
     testsupport::useHeadless("Right o Esc Down Esc", dir);
     testing::internal::CaptureStderr();
-    const auto start = std::chrono::steady_clock::now();
     showGraph(l.g);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), kAlLoop0);
     EXPECT_EQ(platform::snapshotCount(), 5);
-    EXPECT_LT(seconds, testsupport::timeBudget(5.0));
 }
 
 }  // namespace

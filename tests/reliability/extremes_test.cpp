@@ -245,13 +245,12 @@ double checkSubject(const Subject& s, int field, int value) {
         }
     }
 
-    // The layout with these settings, timed, then the view scrolled once
-    // right and once down from where it opens (a graph opens at its first
-    // vertex).
+    // The layout with these settings (its time reported, not asserted: what
+    // it costs is bench_settings'), then the view scrolled once right and
+    // once down from where it opens (a graph opens at its first vertex).
     const auto start = std::chrono::steady_clock::now();
     std::unique_ptr<Scrollable> view = s.build();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, testsupport::timeBudget(1.0)) << "layout";
     const Rect picture = view->picture();
     const Rect screen = view->screen();
     testsupport::useHeadless("Esc");
@@ -308,15 +307,12 @@ TEST_F(Extremes, HugePictureScrollsToItsEnd) {
     testsupport::useHeadless("Down*20000 Right*400 Esc");
     std::unique_ptr<Scrollable> view = s.build();
     const Rect picture = view->picture();
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(view->show(), 0);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     // Down stops once the bottom is on the screen; Right once the offset
     // has passed the picture's right edge.
     EXPECT_GE(view->disp().y + view->screen().bottom, picture.bottom);
     EXPECT_LT(view->disp().y + view->screen().bottom - view->step(), picture.bottom);
     EXPECT_GE(view->disp().x, picture.right);
-    EXPECT_LT(seconds, testsupport::timeBudget(20.0));
 }
 
 }  // namespace

@@ -53,9 +53,5 @@ int paletteIndexOf(const platform::Rgb& c);
 // part without fields ("no arc: 0") is one text.
 bool showsTemplates(const std::vector<std::string>& texts, const std::string& written);
 
-// A time limit of the given seconds in an optimised build, scaled for the
-// slower sanitized and debug builds.
-constexpr double timeBudget(double seconds) { return seconds * DSVIEW_TEST_TIME_SCALE; }
-
 }  // namespace testsupport
 }  // namespace dsview

@@ -81,6 +81,14 @@ Window parseWindow(Display* display, const char* text) {
     return static_cast<Window>(id);
 }
 
+// Every wait is multiplied by DSVIEW_TEST_PATIENCE (default 1): a busy
+// machine only makes a test wait longer for what comes, never fail.
+double patient(double seconds) {
+    const char* scale = std::getenv("DSVIEW_TEST_PATIENCE");
+    const double factor = scale != nullptr ? std::strtod(scale, nullptr) : 1.0;
+    return factor >= 1.0 ? seconds * factor : seconds;
+}
+
 double parseSeconds(const char* text) {
     char* end = nullptr;
     double s = std::strtod(text, &end);
@@ -88,7 +96,7 @@ double parseSeconds(const char* text) {
         std::fprintf(stderr, "xwin: '%s' is not a number of seconds\n", text);
         std::exit(2);
     }
-    return s;
+    return patient(s);
 }
 
 int shift(unsigned long mask) {
@@ -492,9 +500,9 @@ int main(int argc, char** argv) {
     if (command == "destroy" && argc == 3) result = destroyWindow(display, parseWindow(display, argv[2]));
     if (command == "shows" && (argc == 4 || argc == 5))
         result =
-            shows(display, parseWindow(display, argv[2]), argv[3], argc == 5 ? parseSeconds(argv[4]) : 5.0);
+            shows(display, parseWindow(display, argv[2]), argv[3], argc == 5 ? parseSeconds(argv[4]) : patient(5.0));
     if (command == "find" && (argc == 3 || argc == 4))
-        result = find(display, argv[2], argc == 4 ? parseSeconds(argv[3]) : 10.0);
+        result = find(display, argv[2], argc == 4 ? parseSeconds(argv[3]) : patient(10.0));
     if (command == "grab" && argc == 4) result = grabTo(display, parseWindow(display, argv[2]), argv[3]);
     if (command == "sizehints" && argc == 3) result = sizeHints(display, parseWindow(display, argv[2]));
     if (command == "state" && argc == 3) result = printState(display, parseWindow(display, argv[2]));
@@ -503,9 +511,9 @@ int main(int argc, char** argv) {
     if (command == "workarea" && argc == 2) result = printWorkArea(display);
     if (command == "workarea" && argc == 6) result = setWorkArea(display, argv + 2);
     if (command == "wm" && (argc == 2 || argc == 3))
-        result = waitForWindowManager(display, argc == 3 ? parseSeconds(argv[2]) : 10.0);
+        result = waitForWindowManager(display, argc == 3 ? parseSeconds(argv[2]) : patient(10.0));
     if (command == "watch" && (argc == 3 || argc == 4))
-        result = watch(display, argv[2], argc == 4 ? parseSeconds(argv[3]) : 60.0);
+        result = watch(display, argv[2], argc == 4 ? parseSeconds(argv[3]) : patient(60.0));
     XCloseDisplay(display);
     return result < 0 ? usage() : result;
 }

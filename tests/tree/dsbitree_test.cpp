@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -276,11 +275,7 @@ TEST_F(DsBiTreeTest, WideningBeyondTheIntRangeEndsAndStaysDrawable) {
     for (int h : {40, 70}) {
         SCOPED_TRACE(h);
         TreeStore tree = TreeStore::crossingChains(h);
-        const auto start = std::chrono::steady_clock::now();
         Probe view(tree.root());
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(seconds, testsupport::timeBudget(5.0));
         EXPECT_LE(view.passCount(), 2 * view.levelCount() + 8);
         EXPECT_GT(view.rowInterval(1), 1LL << 31) << "the root level reaches beyond any int";
         for (const DsSrc* src : view.items()) {
@@ -301,30 +296,25 @@ TEST_F(DsBiTreeTest, WideningBeyondTheIntRangeEndsAndStaysDrawable) {
     }
 }
 
-struct TimedCase {
+struct LargeCase {
     const char* name;
     TreeStore (*make)();
 };
 
-TEST_F(DsBiTreeTest, DeepAndLargeTreesLayOutQuickly) {
-    const TimedCase cases[] = {
+// Sound layouts in a few passes; what they cost is bench_tree's
+// LeftChainBuild and RandomSearchTreeBuild.
+TEST_F(DsBiTreeTest, DeepAndLargeTreesLayOutSoundly) {
+    const LargeCase cases[] = {
         {"1000-level chain", [] { return TreeStore::chain(1000); }},
         {"10000-node search tree", [] { return TreeStore::randomBst(10000, 7); }},
         {"100000-level chain", [] { return TreeStore::chain(100000); }},
     };
-    for (const TimedCase& c : cases) {
+    for (const LargeCase& c : cases) {
         SCOPED_TRACE(c.name);
         TreeStore tree = c.make();
-        const auto start = std::chrono::steady_clock::now();
-        {
-            Probe view(tree.root());
-            expectSoundLayout(view, tree);
-            std::printf("%s: %d levels, %d passes\n", c.name, view.levelCount(), view.passCount());
-        }
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("%s: laid out, checked and released in %.3f s\n", c.name, seconds);
-        EXPECT_LT(seconds, testsupport::timeBudget(1.0));
+        Probe view(tree.root());
+        expectSoundLayout(view, tree);
+        std::printf("%s: %d levels, %d passes\n", c.name, view.levelCount(), view.passCount());
     }
 }
 

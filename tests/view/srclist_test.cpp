@@ -141,12 +141,13 @@ TEST_F(SrcListRecords, DrawBoundAndMeasureAsTheirClasses) {
             // same, the same one each time.
             const DsSrc* made = item.Object();
             ASSERT_NE(made, nullptr);
-            EXPECT_EQ(typeid(*made), typeid(*object));
+            const DsSrc& original = *object;
+            EXPECT_EQ(typeid(*made), typeid(original));
             EXPECT_EQ(item.Object(), made);
             EXPECT_EQ(opsOf([&] { made->Draw(-7, 5); }), opsOf([&] { object->Draw(-7, 5); }));
             std::unique_ptr<DsSrc> keep;
             const DsSrc& fresh = item.Object(keep);
-            EXPECT_EQ(typeid(fresh), typeid(*object));
+            EXPECT_EQ(typeid(fresh), typeid(original));
             EXPECT_EQ(opsOf([&] { fresh.Draw(3, 3); }), opsOf([&] { object->Draw(3, 3); }));
         }
     }

@@ -42,6 +42,13 @@ need() {
 
 XWIN="$DSVIEW_TOOLS/xwin"
 
+# Every wait below (and xwin's) gives up only after PATIENCE times the
+# seconds it names: waits end as soon as what they wait for comes, so a busy
+# two-core machine (a sanitizer build, other processes) only makes them
+# longer, never a failure.
+export DSVIEW_TEST_PATIENCE=${DSVIEW_TEST_PATIENCE:-6}
+PATIENCE=$DSVIEW_TEST_PATIENCE
+
 # start_xvfb [WIDTHxHEIGHT]: starts Xvfb with a screen of that size
 # (default 1400x1100, where the window's default zoom is 2) on a display
 # number it picks itself (-displayfd writes the number once the server
@@ -58,12 +65,12 @@ start_xvfb() {
     Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${screen}x24" -br 3>"$numfile" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     local i
-    for i in $(seq 100); do
+    for i in $(seq $((100 * PATIENCE))); do
         [ -s "$numfile" ] && break
         kill -0 "$XVFB_PID" 2>/dev/null || { cat "$WORK/xvfb.log" >&2; fail "Xvfb did not start"; }
         sleep 0.1
     done
-    [ -s "$numfile" ] || fail "Xvfb gave no display number within 10 s"
+    [ -s "$numfile" ] || fail "Xvfb gave no display number within $((10 * PATIENCE)) s"
     export DISPLAY=":$(head -n1 "$numfile")"
     unset WAYLAND_DISPLAY
     # In a sanitizer build, SDL's D-Bus connection and the X libraries it
@@ -110,25 +117,27 @@ run() {
 find_window() {
     local title=${1:-dsview}
     WID=$("$XWIN" find "$title" 10) || true
-    [ -n "$WID" ] || fail "no window titled '$title' came up within 10 s"
+    [ -n "$WID" ] || fail "no window titled '$title' came up within $((10 * PATIENCE)) s"
     # There is no window manager to give it the keyboard.
-    timeout 5 xdotool windowfocus --sync "$WID" || fail "cannot focus the window"
+    timeout $((5 * PATIENCE)) xdotool windowfocus --sync "$WID" || fail "cannot focus the window"
 }
 
-# wait_lines FILE N: until FILE has at least N lines (5 s at most).
+# wait_lines FILE N: until FILE has at least N lines (5 s at most, times
+# PATIENCE).
 wait_lines() {
     local file=$1 n=$2 i
-    for i in $(seq 100); do
+    for i in $(seq $((100 * PATIENCE))); do
         [ "$(wc -l <"$file")" -ge "$n" ] && return 0
         sleep 0.05
     done
-    fail "$file has $(wc -l <"$file") lines after 5 s, not $n:
+    fail "$file has $(wc -l <"$file") lines after $((5 * PATIENCE)) s, not $n:
 $(cat "$file")"
 }
 
-# wait_exit PID SECONDS: until the program has ended; its exit code in $RC.
+# wait_exit PID SECONDS: until the program has ended (SECONDS times
+# PATIENCE at most); its exit code in $RC.
 wait_exit() {
-    local pid=$1 seconds=$2 i
+    local pid=$1 seconds=$(($2 * PATIENCE)) i
     for i in $(seq $((seconds * 20))); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.05
