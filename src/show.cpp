@@ -14,14 +14,26 @@
 #include "dsview/tree/bitreereader.h"
 #include "dsview/tree/compacttree.h"
 #include "dsview/tree/dsbitree.h"
+#include "dsview/tree/maketreeview.h"
+#include "dsview/scene/changehistory.h"
+#include "dsview/scene/graphpart.h"
+#include "dsview/scene/scenecall.h"
 #include "dsview/view/showview.h"
 
 namespace dsview {
 
+// Each display call is drawn as a scene of one structure while change marks
+// are on (changehistory.h), as its own view otherwise.
 void showListRead(const void* head, bool doubly, ListReader read) {
     platform::setWindowTitle(doubly ? "dsview - doubly linked list" : "dsview - singly linked list");
     bool first = true;
-    runDisplayCallWith([&](CallState&) -> std::unique_ptr<WinView> {
+    SceneCall scene([&](const Marks*, bool report) { return Scene(makeListPart(head, read, report)); });
+    runDisplayCallWith([&](CallState& state) -> std::unique_ptr<WinView> {
+        if (ChangeHistory::on()) {
+            auto view = scene.make(state, first);
+            first = false;
+            return view;
+        }
         ListModel model;
         read(head, model);
         if (first) model.reportBacks();
@@ -31,36 +43,27 @@ void showListRead(const void* head, bool doubly, ListReader read) {
     });
 }
 
-namespace {
-
-// Four screens: wider than that, the widened levels read worse than the
-// compact layout.
-long long widenedWidthLimit() { return 4LL * (getmaxx() + 1); }
-
-}  // namespace
-
 void refuseCall(const char* text) {
     clearMarks();
     std::fputs(text, stdout);
 }
 
-// The layout the user chose with t, or else the widened levels wherever
-// they fit four screens without piling boxes, and the compact layout
-// otherwise.
+// The layout the user chose with t, or the one that fits (maketreeview.h).
 void showBinaryTreeRead(const void* root, TreeReader read) {
     platform::setWindowTitle("dsview - binary tree");
     bool first = true;
+    SceneCall scene([&](const Marks*, bool report) { return Scene(makeTreePart(root, true, read, report)); });
     runDisplayCallWith([&](CallState& state) -> std::unique_ptr<WinView> {
+        if (ChangeHistory::on()) {
+            auto view = scene.make(state, first);
+            first = false;
+            return view;
+        }
         TreeModel model;
         model.reportLeftOut = first;
         first = false;
         read(root, model);
-        if (state.treeLayout == 1) return std::make_unique<CompactTree>(model, true);
-        if (state.treeLayout == 0) return std::make_unique<DsBiTree>(model, 0, true);
-        auto widened = std::make_unique<DsBiTree>(model, widenedWidthLimit(), true);
-        if (!widened->tooWide()) return widened;
-        widened.reset();
-        return std::make_unique<CompactTree>(model, true);
+        return makeBinaryTreeView(model, state);
     });
 }
 
@@ -68,7 +71,13 @@ void showBinaryTreeRead(const void* root, TreeReader read) {
 void showGeneralTreeRead(const void* root, TreeReader read) {
     platform::setWindowTitle("dsview - tree");
     bool first = true;
-    runDisplayCallWith([&](CallState&) -> std::unique_ptr<WinView> {
+    SceneCall scene([&](const Marks*, bool report) { return Scene(makeTreePart(root, false, read, report)); });
+    runDisplayCallWith([&](CallState& state) -> std::unique_ptr<WinView> {
+        if (ChangeHistory::on()) {
+            auto view = scene.make(state, first);
+            first = false;
+            return view;
+        }
         TreeModel model;
         model.reportLeftOut = first;
         first = false;
@@ -140,7 +149,9 @@ void showGraphRead(const void* graph, GraphReader read) {
         const GraphModel model = read(graph);
         platform::setWindowTitle(graphTitle(model));
         reportProblems(model);
+        SceneCall scene([&](const Marks*, bool) { return Scene(std::make_unique<GraphPart>(model)); });
         runDisplayCallWith([&](CallState& state) -> std::unique_ptr<WinView> {
+            if (ChangeHistory::on()) return scene.make(state, false);
             if (state.storageView) return makeStorageView(model);
             return std::make_unique<CGraph>(model);
         });

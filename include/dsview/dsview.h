@@ -26,6 +26,30 @@ void showGraph(const AMLGraph& G);
 
 namespace dsview {
 
+// Our records as roots of a scene (sceneroot.h), read as their own display
+// calls read them.
+std::unique_ptr<ScenePart> readBiTreePart(const void* root, bool report);
+template <typename G>
+std::unique_ptr<ScenePart> readOwnGraphPart(const void* graph, bool report);
+template <>
+struct OwnRootReader<BiTNode> {
+    static constexpr bool own = true;
+    static constexpr PartReader read = readBiTreePart;
+    static constexpr bool graph = false;
+};
+#define DSVIEW_OWN_GRAPH_ROOT(G)                                \
+    template <>                                                 \
+    struct OwnRootReader<G> {                                   \
+        static constexpr bool own = true;                       \
+        static constexpr PartReader read = readOwnGraphPart<G>; \
+        static constexpr bool graph = true;                     \
+    };
+DSVIEW_OWN_GRAPH_ROOT(MGraph)
+DSVIEW_OWN_GRAPH_ROOT(ALGraph)
+DSVIEW_OWN_GRAPH_ROOT(OLGraph)
+DSVIEW_OWN_GRAPH_ROOT(AMLGraph)
+#undef DSVIEW_OWN_GRAPH_ROOT
+
 // The value that means "no arc" in a cell of an adjacency matrix, for the
 // display calls that follow. Until it is set, 0 and INT_MAX (the textbooks'
 // infinity) both mean no arc; once set, only this value does, and 0 is a

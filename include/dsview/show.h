@@ -18,10 +18,12 @@
 #else
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 
 #include "dsview/list/listreader.h"
+#include "dsview/scene/sceneroot.h"
 #include "dsview/tree/treereader.h"
 
 namespace dsview {
@@ -33,7 +35,15 @@ void caption(std::string text);
 // at; names on one node stack. A null pointer is listed as "name = NULL"
 // under the caption, a pointer to no node shown as
 // "name -> (not in this structure)". The same name set again moves it.
+// A pointer of a list or tree node type also tells how to read the node: a
+// scene (show below) draws a node that none of its roots reaches, and what
+// that node reaches, beside its structures.
 void point(const char* name, const void* node);
+void pointRead(const char* name, const void* node, PartReader read);
+template <typename Node>
+void point(const char* name, const Node* node) {
+    pointRead(name, node, pointReaderFor<Node>());
+}
 // That node's box filled with the colour (0 to 15) behind its text.
 void highlight(const void* node, int colour = 12);
 // For graphs, by vertex index, in the circle and in the storage view: a
@@ -59,12 +69,23 @@ void clearMarks();
 // the caller's nodes, once for each view the call builds (the first view
 // and each rebuild), and the model goes as soon as the view is built, so a
 // picture holds nothing but its drawables. What a read finds wrong is said
-// on standard error the first time only.
-using ListReader = void (*)(const void* head, ListModel& model);
-using TreeReader = void (*)(const void* root, TreeModel& model);
+// on standard error the first time only. (ListReader and TreeReader are
+// declared with the readers.)
 void showListRead(const void* head, bool doubly, ListReader read);
 void showBinaryTreeRead(const void* root, TreeReader read);
 void showGeneralTreeRead(const void* root, TreeReader read);
+// Several structures in one picture, each on its root's name, stacked in
+// the order given: dsview::show({{"La", La}, {"Lb", Lb}, {"T", T}}) with any
+// records the display calls take (list nodes, tree roots, graph records).
+// A node that two roots reach is drawn once, with both arrows into it.
+void show(std::initializer_list<SceneRoot> roots);
+// Whether display calls mark what changed since the last picture of the
+// run: new links and nodes, changed values, removed links and nodes as
+// grey ghosts. On in a film (DSVIEW_FILM) and with DSVIEW_CHANGES=1, off
+// otherwise; the key c switches it in the view.
+void showChanges(bool on);
+bool showingChanges();
+
 // A display call with nothing to show (a null list): it drops the marks
 // set for it, as a call that shows something does, and says text on
 // standard output.

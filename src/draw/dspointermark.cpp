@@ -13,7 +13,9 @@ int nameWidth(const std::string& name) {
     return static_cast<int>(name.size()) * g_nTextWidth;
 }
 
-std::string cutName(const std::string& name) {
+}  // namespace
+
+std::string DsPointerMark::CutName(const std::string& name) {
     std::string out;
     for (char c : name)
         out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
@@ -24,10 +26,8 @@ std::string cutName(const std::string& name) {
     return out;
 }
 
-}  // namespace
-
 int DsPointerMark::NameWidth(const std::string& name) {
-    return nameWidth(cutName(name));
+    return nameWidth(CutName(name));
 }
 
 int DsPointerMark::LineHeight() {
@@ -43,7 +43,7 @@ DsPointerMark::DsPointerMark(int tailX, int tailY, int tipX, int tipY, const std
     : DsSrc(tailX, tailY), m_Arrow(tailX, tailY, tipX, tipY, clr), m_Clr(clr), m_Place(place) {
     m_Names.reserve(names.size());
     for (const std::string& n : names)
-        m_Names.push_back(cutName(n));
+        m_Names.push_back(CutName(n));
     m_Bounds = m_Arrow.GetBounds();
     for (std::size_t k = 0; k < m_Names.size(); ++k) {
         const Point p = NameAt(k);

@@ -224,6 +224,7 @@ void CGraph::AddSrcList() {
     for (int k = 0; k < n; ++k) {
         std::unique_ptr<DsGraphNode>& box = boxes[static_cast<std::size_t>(k)];
         const int top = box->GetMaxY() - box->GetHei();
+        NodePlaced(static_cast<std::size_t>(k), Rect{box->GetStartX(), top, box->GetRight(), box->GetMaxY()});
         // A highlighted vertex is filled with its colour instead of the background.
         const int fill = m_Marks.empty() ? -1 : m_Marks.vertexColour(k);
         if (fill >= 0)
@@ -370,11 +371,14 @@ void CGraph::addLoop(int k, int round) {
         k, Point{static_cast<int>(std::lround(wx - w / 2)), static_cast<int>(std::lround(wy - h / 2))}});
 }
 
-// A highlighted arc in its colour; else red where the reader found it wrong.
+// A highlighted arc in its colour; else red where the reader found it
+// wrong, or the colour of a new arc where a scene marks changes.
 int CGraph::arcColour(const GraphModel::Arc& a) const {
     const int marked = m_Marks.empty() ? -1 : m_Marks.arcColour(a.from, a.to);
     if (marked >= 0) return marked;
-    return a.wrong ? RED : DsConfig::lineClr;
+    if (a.wrong) return RED;
+    const Band* band = InBand();
+    return band != nullptr && band->newArc(a.from, a.to) ? band->newClr : DsConfig::lineClr;
 }
 
 // A learner's graph with a broken index: say which arc is missing from the

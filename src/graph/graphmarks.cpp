@@ -10,13 +10,18 @@ namespace dsview {
 
 VertexMarks resolveGraphMarks(const GraphModel& model, std::vector<std::string>& problems) {
     const CallState* state = CallState::current();
-    if (state == nullptr || state->marks.empty()) return VertexMarks{};
+    if (state == nullptr) return VertexMarks{};
+    return resolveGraphMarks(model, state->marks, problems);
+}
+
+VertexMarks resolveGraphMarks(const GraphModel& model, const Marks& marks, std::vector<std::string>& problems) {
+    if (marks.empty()) return VertexMarks{};
     std::set<std::pair<int, int>> arcs;
-    if (!state->marks.arcHighlights.empty())
+    if (!marks.arcHighlights.empty())
         for (const GraphModel::Arc& a : model.arcs)
             arcs.emplace(a.from, a.to);
     return VertexMarks(
-        state->marks, model.vertexCount(), model.directed(),
+        marks, model.vertexCount(), model.directed(),
         [&](int from, int to) {
             return arcs.count({from, to}) > 0;
         },

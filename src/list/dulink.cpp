@@ -74,17 +74,18 @@ void DuLink::GetImage(const ListModel& list) {
         if (IsOverEdge(nArrStartX + nNodeLen + arrowLen)) {
             m_BackHeadOff = !backRight;
             // From the right end of the box before, at the middle of its height.
-            NewLine(pre.left + pre.len + 2 * h, pre.top + h / 2);
+            NewLine(pre.left + pre.len + 2 * h, pre.top + h / 2, LinkClr(i - 1, 0));
             m_BackHeadOff = false;
             cur.left = m_CurPosX;
             cur.top = m_CurPosY;
         } else {
-            srcList.addArrow(nArrStartX, nArrStartY, nArrStartX + arrowLen, nArrStartY, DsConfig::lineClr);
+            // A new next link is new both ways: the back arrow takes its colour.
+            const int clr = LinkClr(i - 1, 0);
+            srcList.addArrow(nArrStartX, nArrStartY, nArrStartX + arrowLen, nArrStartY, clr);
             m_CurPosX = nArrStartX + arrowLen;
             nArrStartX = lForeX(cur);
             nArrStartY = lLowY(cur);
-            if (backRight)
-                srcList.addArrow(nArrStartX, nArrStartY, nArrStartX - arrowLen, nArrStartY, DsConfig::lineClr);
+            if (backRight) srcList.addArrow(nArrStartX, nArrStartY, nArrStartX - arrowLen, nArrStartY, clr);
         }
         box = add(i, cur, label,
                   list.end == ListModel::End::Loop && i == list.loopTo ? LoopMarkWidth(list.loopTo + 1) : 0);
@@ -103,12 +104,15 @@ void DuLink::GetImage(const ListModel& list) {
         if (firstRight) srcList.add(*std::unique_ptr<DsText>(first.SetPreLNull()));
     } else if (list.end == ListModel::End::Circular) {
         SetCircle(&first, lastDLNode, firstRight);
-    } else {
+    } else if (list.end == ListModel::End::Loop) {
         if (firstRight) srcList.add(*std::unique_ptr<DsText>(first.SetPreLNull()));
         std::unique_ptr<DsSrc> keepLoop;
         const auto& to = static_cast<const DsDLRect&>((loopBox.Valid() ? loopBox : box).Object(keepLoop));
         AddLoopMark(lastDLNode->GetLBackX(), lastDLNode->GetLUpY(), to.GetStartX(), to.GetMaxY() - m_RectHei,
                     static_cast<int>(list.loopTo + 1));
+    } else if (firstRight) {
+        // Elsewhere: the scene draws the last link.
+        srcList.add(*std::unique_ptr<DsText>(first.SetPreLNull()));
     }
     if (keepBoxes) DrawBadBacks(list, boxes);
 }
@@ -150,19 +154,19 @@ void DuLink::DrawBadBacks(const ListModel& list, const std::vector<SrcItem>& box
 }
 
 void DuLink::DrawStart() {
-    srcList.addText(WinView::leftMargin, m_Top, "H", 1);
     const int nStartX = WinView::leftMargin + g_nTextWidth / 2;
     const int nStartY = m_Top + g_nTextHei;
-    srcList.addLine(nStartX, nStartY, nStartX, nStartY + 10, DsConfig::lineClr);
-    srcList.addArrow(nStartX, nStartY + 10, m_FirstNodeX, nStartY + 10, DsConfig::lineClr);
-    m_CurPosX = m_FirstNodeX;
+    if (AddHeadLabel()) {
+        srcList.addLine(nStartX, nStartY, nStartX, nStartY + 10, DsConfig::lineClr);
+        srcList.addArrow(nStartX, nStartY + 10, m_FirstNodeX, nStartY + 10, DsConfig::lineClr);
+    }
+    m_CurPosX = FirstBoxX();
     m_CurPosY = nStartY + 10 - m_RectHei / 5;
 }
 
 int DuLink::IsOverEdge(int pos) { return pos >= m_MaxX - WinView::rightMargin ? 1 : 0; }
 
-void DuLink::NewLine(int lastRight, int lastCenterY) {
-    const int clr = DsConfig::lineClr;
+void DuLink::NewLine(int lastRight, int lastCenterY, int clr) {
     const int nArrStartX = lastRight;
     const int nArrStartY = lastCenterY;
     if (m_BackHeadOff)

@@ -7,6 +7,7 @@
 
 #include "dsview/common.h"
 #include "dsview/draw/dsarrow.h"
+#include "dsview/draw/dsnamebox.h"
 #include "dsview/draw/dsnrect.h"
 #include "dsview/draw/dspointermark.h"
 #include "dsview/draw/dstext.h"
@@ -37,7 +38,25 @@ void ListBase::PrepareMarks(const ListModel& list) {
 }
 
 void ListBase::AddHighlight(std::size_t i, const Rect& field) {
+    NodePlaced(i, field);
     if (!m_Marks.empty()) AddHighlightOf(m_Marks.find(i), field);
+}
+
+int ListBase::FirstBoxX() const {
+    const Band* band = InBand();
+    return band != nullptr && band->head == Band::Head::None ? m_FirstNodeX + band->firstShift : m_FirstNodeX;
+}
+
+bool ListBase::AddHeadLabel() {
+    const Band* band = InBand();
+    if (band == nullptr || band->head == Band::Head::Plain) {
+        srcList.addText(WinView::leftMargin, m_Top, "H", 1);
+        return true;
+    }
+    if (band->head == Band::Head::None) return false;
+    // The root's name on its pointer box, where the "H" stands alone.
+    srcList.add(new DsNameBox(WinView::leftMargin, m_Top, band->name, DsConfig::lineClr, 1));
+    return true;
 }
 
 void ListBase::AddPointers(std::size_t i, const Rect& field, int clearLeft) {

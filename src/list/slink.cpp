@@ -53,10 +53,10 @@ void SLink::GetImage(const ListModel& list) {
         const int nNodeLen = dataLen + m_RectHei;
         int left = nArrStartX + arrowLen;
         if (IsOverEdge(nArrStartX + nNodeLen + arrowLen)) {
-            NewLine(nArrStartX, nArrStartY);
+            NewLine(nArrStartX, nArrStartY, LinkClr(i - 1, 0));
             left = m_CurPosX;
         } else {
-            srcList.addArrow(nArrStartX, nArrStartY, nArrStartX + arrowLen, nArrStartY, DsConfig::lineClr);
+            srcList.addArrow(nArrStartX, nArrStartY, nArrStartX + arrowLen, nArrStartY, LinkClr(i - 1, 0));
             m_CurPosX = nArrStartX + arrowLen;
         }
         place(i, left, label, dataLen,
@@ -70,7 +70,7 @@ void SLink::GetImage(const ListModel& list) {
         srcList.add(*std::unique_ptr<DsText>(last.SetNull()));
     } else if (list.end == ListModel::End::Circular) {
         SetCircle(&last);
-    } else {
+    } else if (list.end == ListModel::End::Loop) {
         std::unique_ptr<DsSrc> keepLoop;
         const SrcItem target = loopBox.Valid() ? loopBox : box;
         const auto& to = static_cast<const DsSLRect&>(target.Object(keepLoop));
@@ -80,19 +80,19 @@ void SLink::GetImage(const ListModel& list) {
 }
 
 void SLink::DrawStart() {
-    srcList.addText(WinView::leftMargin, m_Top, "H", 1);
     const int nStartX = WinView::leftMargin + g_nTextWidth / 2;
     const int nStartY = m_Top + g_nTextHei;
-    srcList.addLine(nStartX, nStartY, nStartX, nStartY + 12, DsConfig::lineClr);
-    srcList.addArrow(nStartX, nStartY + 12, m_FirstNodeX, nStartY + 12, DsConfig::lineClr);
-    m_CurPosX = m_FirstNodeX;
+    if (AddHeadLabel()) {
+        srcList.addLine(nStartX, nStartY, nStartX, nStartY + 12, DsConfig::lineClr);
+        srcList.addArrow(nStartX, nStartY + 12, m_FirstNodeX, nStartY + 12, DsConfig::lineClr);
+    }
+    m_CurPosX = FirstBoxX();
     m_CurPosY = nStartY + 12 - m_RectHei / 2;
 }
 
 int SLink::IsOverEdge(int pos) { return pos >= m_MaxX - WinView::rightMargin ? 1 : 0; }
 
-void SLink::NewLine(int nArrStartX, int nArrStartY) {
-    const int clr = DsConfig::lineClr;
+void SLink::NewLine(int nArrStartX, int nArrStartY, int clr) {
     const int tempY = nArrStartY + m_RectHei / 2 + rowInterval / 2;
     srcList.addLine(nArrStartX, nArrStartY, nArrStartX, tempY, clr);
     srcList.addLine(nArrStartX, tempY, WinView::leftMargin, tempY, clr);

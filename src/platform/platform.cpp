@@ -47,6 +47,8 @@ struct State {
     OutputDir snapshots{"cannot write snapshots to"};
     int snapshotCount = 0;
     bool noWait = false;
+    int changes = -1;
+    unsigned configurations = 0;
     int displayDepth = 0;
     int pendingScan = -1;
     Key lastKey;
@@ -179,6 +181,13 @@ int parseScale(const char* text) {
     return parseWhole("DSVIEW_SCALE", text, 1, 16, 0, "a whole number from 1 to 16");
 }
 
+int parseChanges(const char* text) {
+    if (text == nullptr || *text == '\0') return -1;
+    if (std::strcmp(text, "0") == 0) return 0;
+    if (std::strcmp(text, "1") == 0) return 1;
+    configError("DSVIEW_CHANGES is '" + printable(text) + "'; use 1 (or 0)");
+}
+
 bool parseNoWait(const char* text) {
     if (text == nullptr || *text == '\0' || std::strcmp(text, "0") == 0) return false;
     if (std::strcmp(text, "1") == 0) return true;
@@ -222,6 +231,8 @@ void configure(const Options& options) {
     resetViewExports(options.exportDir);
     Film::reset(options.filmPath);
     s.noWait = options.noWait;
+    s.changes = options.changes;
+    ++s.configurations;
     s.configured = true;
 }
 
@@ -252,7 +263,19 @@ void configureFromEnvironment() {
         parseWhole("DSVIEW_WEB_PORT", std::getenv("DSVIEW_WEB_PORT"), 1, 65535, 0, "a port number from 1 to 65535");
     options.webWait = parseWhole("DSVIEW_WEB_WAIT", std::getenv("DSVIEW_WEB_WAIT"), 0, 86400, -1,
                                  "a whole number of seconds from 0 to 86400");
+    options.changes = parseChanges(std::getenv("DSVIEW_CHANGES"));
     configure(options);
+}
+
+bool changesRequested() {
+    ensureConfigured();
+    const State& s = state();
+    return s.changes < 0 ? Film::requested() : s.changes == 1;
+}
+
+unsigned configurationCount() {
+    ensureConfigured();
+    return state().configurations;
 }
 
 std::string backendName() {

@@ -118,6 +118,7 @@ CompactTree::CompactTree(const TreeModel& model, bool layoutKey) : m_LayoutKey(l
         const int top = topOf(i);
         const DsNodeRect box(model.labels[i], cx, top, rectHei, 12, DsConfig::lineClr, DsConfig::textClr);
         const NodeMarks::Entry* mark = marks.empty() ? nullptr : marks.find(i);
+        NodePlaced(i, box.GetRect().GetBounds());
         AddHighlightOf(mark, box.GetRect().GetBounds());
         srcList.add(box);
         if (mark != nullptr && !mark->names.empty()) {
@@ -132,19 +133,23 @@ CompactTree::CompactTree(const TreeModel& model, bool layoutKey) : m_LayoutKey(l
         const int left = box.GetStartX();
         const int right = box.GetRight();
         const int bottom = box.GetMaxY();
-        auto lineTo = [&](int c) {
+        // clr: the line colour, or a new link's in a scene that marks one.
+        auto lineTo = [&](int c, int clr) {
             const std::size_t k = static_cast<std::size_t>(c);
             const int childX = clampCoord(originX + layout.x[k]);
             // From the point of the bottom edge nearest the child.
             const int fromX = std::clamp(childX, left, right);
-            srcList.addLine(fromX, bottom, childX, topOf(k), DsConfig::lineClr);
+            srcList.addLine(fromX, bottom, childX, topOf(k), clr);
         };
         if (model.binary) {
-            if (model.first[i] >= 0) lineTo(model.first[i]);
-            if (model.second[i] >= 0) lineTo(model.second[i]);
+            if (model.first[i] >= 0) lineTo(model.first[i], LinkClr(i, 0));
+            if (model.second[i] >= 0) lineTo(model.second[i], LinkClr(i, 1));
         } else {
-            for (int c = model.first[i]; c >= 0; c = model.second[static_cast<std::size_t>(c)])
-                lineTo(c);
+            // Each child's line stands for the link that reaches it: the
+            // first child's, then each next sibling's.
+            for (int c = model.first[i], from = v, slot = 0; c >= 0;
+                 from = c, slot = 1, c = model.second[static_cast<std::size_t>(c)])
+                lineTo(c, LinkClr(static_cast<std::size_t>(from), slot));
         }
         pushChildren(v);
     }

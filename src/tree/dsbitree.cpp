@@ -93,9 +93,11 @@ double DsBiTree::lineAngle(int levelNo) const {
 // An explicit stack instead of one call per level: a chain of any depth.
 void DsBiTree::addSrcList(const TreeModel& model, const WidenedLayout& layout, const NodeMarks& marks) {
     const int lineClr = DsConfig::lineClr;
+    // In the colour of a new link where a scene marks one.
     auto addLine = [&](std::size_t k, bool right) {
         const WidenedLayout::Line l = layout.line(k, right);
-        srcList.addLine(toCoord(l.startX), toCoord(l.startY), toCoord(l.endX), toCoord(l.endY), lineClr);
+        srcList.addLine(toCoord(l.startX), toCoord(l.startY), toCoord(l.endX), toCoord(l.endY),
+                        LinkClr(static_cast<std::size_t>(layout.node(k)), right ? 1 : 0));
     };
     struct Frame {
         int node;
@@ -123,6 +125,7 @@ void DsBiTree::addSrcList(const TreeModel& model, const WidenedLayout& layout, c
             const int cy = toCoord(layout.topY(k));
             const Rect box{cx - len / 2, cy, cx - len / 2 + len, cy + m_RectHei};
             const NodeMarks::Entry* mark = marks.empty() ? nullptr : marks.find(node);
+            NodePlaced(node, box);
             AddHighlightOf(mark, box);
             srcList.addBox(SrcList::Box::Node, box.left, box.top, box.right, box.bottom, label, lineClr,
                            DsConfig::textClr);

@@ -76,9 +76,9 @@ std::string vertexRange(int vertexCount) {
 
 }  // namespace
 
-void Marks::setPointer(const char* name, const void* node) {
+void Marks::setPointer(const char* name, const void* node, PartReader read) {
     std::string n = nameOf(name);
-    replaceOrAdd(pointers, NodePointer{n, node}, [&](const NodePointer& p) { return p.name == n; });
+    replaceOrAdd(pointers, NodePointer{n, node, read}, [&](const NodePointer& p) { return p.name == n; });
 }
 
 void Marks::setHighlight(const void* node, int colour) {
@@ -302,6 +302,9 @@ void caption(std::string text) {
 }
 void point(const char* name, const void* node) {
     pendingMarks().setPointer(name, node);
+}
+void pointRead(const char* name, const void* node, PartReader read) {
+    pendingMarks().setPointer(name, node, read);
 }
 void highlight(const void* node, int colour) {
     pendingMarks().setHighlight(node, colour);

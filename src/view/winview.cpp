@@ -11,7 +11,9 @@
 #include "dsview/platform/graphics.h"
 #include "dsview/platform/keyboard.h"
 #include "dsview/platform/viewexport.h"
+#include "dsview/scene/changehistory.h"
 #include "dsview/view/callstate.h"
+#include "dsview/view/dsconfig.h"
 #include "dsview/view/helppanel.h"
 #include "platform/callnotes.h"
 #include "platform/output/film.h"
@@ -67,7 +69,17 @@ int opening(long long lo, long long hi, long long focus, long long size) {
 
 }  // namespace
 
-WinView::WinView() : cfgInfoList{} {
+namespace {
+
+Band* bandOfCall() {
+    const CallState* state = CallState::current();
+    return state != nullptr ? state->band : nullptr;
+}
+
+}  // namespace
+
+WinView::WinView()
+    : m_Band(bandOfCall()), srcList(m_Band != nullptr ? m_Band->into() : m_OwnList), cfgInfoList{} {
     getFontInfo();
     m_MaxX = getmaxx();
     m_MaxY = getmaxy();
@@ -208,7 +220,12 @@ std::string cutTo(std::string text, long long max) {
 
 }  // namespace
 
+int WinView::LinkClr(std::size_t node, int slot) const {
+    return m_Band != nullptr ? m_Band->linkClr(node, slot, DsConfig::lineClr) : DsConfig::lineClr;
+}
+
 void WinView::AddCaption(const std::vector<std::string>& legend) {
+    if (m_Band != nullptr) return;
     m_Legend = legend;
     std::vector<std::string> lines;
     // As many characters as stand between the margins, and never none.
@@ -398,6 +415,16 @@ int WinView::Show() {
             case KeyAction::Rebuild:
                 closegraph();
                 return 1;
+        }
+        if (ch == 'c' && CallState::current() != nullptr) {
+            // Change marks on or off, in any view of a display call: the
+            // call builds its picture again, where the screen stands.
+            CallState* state = CallState::current();
+            state->keepPosition = true;
+            state->position = m_Disp;
+            ChangeHistory::set(!ChangeHistory::on());
+            closegraph();
+            return 1;
         }
         WindowKey(ch, scan);
     }

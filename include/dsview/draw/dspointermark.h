@@ -40,6 +40,8 @@ public:
     Point NameAt(std::size_t k) const;
     // The widest name as it is drawn (cut), in pixels.
     static int NameWidth(const std::string& name);
+    // name as it is drawn: control characters as spaces, cut to kNameMax.
+    static std::string CutName(const std::string& name);
 
 private:
     DsArrow m_Arrow;

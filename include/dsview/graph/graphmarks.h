@@ -16,6 +16,8 @@ namespace dsview {
 // The marks of the call running now (none outside one); problems gets a
 // line for each mark that names something the graph does not have.
 VertexMarks resolveGraphMarks(const GraphModel& model, std::vector<std::string>& problems);
+// The same for the marks given.
+VertexMarks resolveGraphMarks(const GraphModel& model, const Marks& marks, std::vector<std::string>& problems);
 
 // The colour of each storage box of the model that holds a highlighted arc
 // (-1 for the others); empty when no arc is highlighted.

@@ -30,7 +30,7 @@ protected:
 
     // The connector from the right end of a full row's last box, at the
     // middle of its height, to the start of the next row.
-    void NewLine(int lastRight, int lastCenterY);
+    void NewLine(int lastRight, int lastCenterY, int clr);
     // backToLast: the first node's prior is the last node, and gets its "T".
     void SetCircle(const DsDLRect* first, const DsDLRect* last, bool backToLast = true);
     // The red marks of the list's wrong back links; boxes[i] is node i's box.

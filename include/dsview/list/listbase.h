@@ -46,6 +46,13 @@ protected:
     // field is the data field's rectangle.
     void AddHighlight(std::size_t i, const Rect& field);
     void AddPointers(std::size_t i, const Rect& field, int clearLeft = 0);
+    // The head label before the first box: "H", or in a band of a scene the
+    // root's name on its pointer box; false when the band wants no head (the
+    // line and arrow to the first box are left out too).
+    bool AddHeadLabel();
+    // Where the first box starts: m_FirstNodeX, or in a band without a
+    // head as far right as the band asks (a piece below the node it runs into).
+    int FirstBoxX() const;
     // The width of the loop mark "#n" for box number n (from 1).
     static int LoopMarkWidth(std::size_t targetNo);
 

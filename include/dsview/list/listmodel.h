@@ -18,6 +18,9 @@ struct ListModel {
         Null,      // the last next is null
         Circular,  // the last next is the first node
         Loop,      // the last next is node loopTo, not the first
+        // The last next is a node drawn elsewhere: a scene cut the list
+        // where it runs into a structure drawn before it.
+        Elsewhere,
     };
     // A back link (prior) that is not the node before it along next.
     struct BadBack {

@@ -33,6 +33,9 @@ struct HasPrev<N, std::void_t<decltype(std::declval<const N&>().prev)>>
 
 }  // namespace list_detail
 
+// A reader of one record type: fills model from the list at head.
+using ListReader = void (*)(const void* head, ListModel& model);
+
 // The links that make a list node; the value is asked for separately, so
 // that a node without one gets a message saying so.
 template <typename N>

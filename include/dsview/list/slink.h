@@ -25,7 +25,7 @@ protected:
     int IsOverEdge(int pos) override;
 
     // The connector from the end of a full row to the start of the next.
-    void NewLine(int nArrStartX, int nArrStartY);
+    void NewLine(int nArrStartX, int nArrStartY, int clr);
     // The mark of a list whose last node points back to the first.
     void SetCircle(const DsSLRect* last);
 };

@@ -50,6 +50,7 @@ struct Options {
     int scale = 0;            // sdl window zoom; 0 picks the default
     int webPort = 0;          // web: the port to listen on; 0 picks a free one
     int webWait = -1;         // web: seconds to wait for a page; -1 for the default
+    int changes = -1;         // mark what changed between pictures: 1 on, 0 off, -1 on in a film
 };
 
 // Replaces whatever the environment would say, and starts afresh: the key
@@ -58,14 +59,21 @@ struct Options {
 void configure(const Options& options);
 
 // Reads DSVIEW_BACKEND, DSVIEW_KEYS, DSVIEW_SNAPSHOTS, DSVIEW_EXPORT,
-// DSVIEW_FILM, DSVIEW_NOWAIT, DSVIEW_SCALE, DSVIEW_WEB_PORT and
-// DSVIEW_WEB_WAIT.
+// DSVIEW_FILM, DSVIEW_NOWAIT, DSVIEW_SCALE, DSVIEW_CHANGES, DSVIEW_WEB_PORT
+// and DSVIEW_WEB_WAIT.
 // Called when graphics mode is first entered, unless configure() ran first.
 void configureFromEnvironment();
 
 // Name of the backend in use ("headless" or "sdl"), empty before the first
 // graphics start-up.
 std::string backendName();
+
+// Whether the configuration asks display calls to mark what changed since
+// the last picture (DSVIEW_CHANGES, else whether a film is made).
+bool changesRequested();
+// How many times the platform was configured: a new configuration starts
+// the run's pictures afresh.
+unsigned configurationCount();
 
 // Number of snapshots written by this process so far.
 int snapshotCount();

@@ -21,6 +21,9 @@ namespace dsview {
 // node labelled to again.
 void reportTreeLinkLeftOut(const char* what, std::string_view from, std::string_view to);
 
+// A reader of one record type: fills model from the tree at root.
+using TreeReader = void (*)(const void* root, TreeModel& model);
+
 namespace tree_detail {
 
 #define DSVIEW_LINK_TEST(name)                                                 \

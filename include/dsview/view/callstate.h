@@ -12,6 +12,8 @@
 
 namespace dsview {
 
+class Band;
+
 class CallState {
 public:
     CallState() = default;
@@ -53,6 +55,9 @@ public:
     bool marksSaid = false;
     // What the call shows, as the window title names it ("binary tree").
     std::string kind;
+    // While a scene builds the view of one of its structures: the band that
+    // view is laid out as (null otherwise).
+    Band* band = nullptr;
 };
 
 }  // namespace dsview

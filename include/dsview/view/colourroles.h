@@ -14,12 +14,15 @@
 //   brown       a weight in a storage view, told apart from the indices
 //   dark grey   what matters less: a multilist's mark field, subtree sizes,
 //               a removed link's dashed ghost, a missing node's ghost box
+//   cyan        what is new since the last picture (change marks): a link,
+//               or the frame round a node
+//   light blue  the frame round a node whose value changed since the last
+//               picture
 //   light cyan  a key letter on the hint bar or in the list of keys
 //   light grey  an array's cells that are not in use (their fill)
 //
-// Free for new meanings: cyan, light blue, light green and light magenta
-// (cyan and the last two too pale for text on white); light red reads as
-// red.
+// Free for new meanings: light green and light magenta (too pale for text
+// on white); light red reads as red.
 //
 // Text on a filled box is drawn in a colour that reads on the fill
 // (contrast at least 4.5 : 1 by the WCAG formula) unless the user set the
@@ -39,6 +42,8 @@ constexpr int kWeight = 6;           // BROWN
 constexpr int kQuiet = 8;            // DARKGRAY
 constexpr int kKeyLetter = 11;       // LIGHTCYAN
 constexpr int kUnusedFill = 7;       // LIGHTGRAY
+constexpr int kNew = 3;              // CYAN
+constexpr int kChanged = 9;          // LIGHTBLUE
 constexpr int kHintBar = 1;          // the hint bar's fill (the seed's)
 
 // The WCAG contrast ratio of two colours of the 16-colour palette (low four

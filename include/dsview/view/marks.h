@@ -12,15 +12,25 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace dsview {
 
+class ScenePart;
+// Reads the structure at record as a part of a scene (sceneroot.h); report:
+// whether what the read finds wrong is said. Null when there is nothing to
+// read (a graph without vertices).
+using PartReader = std::unique_ptr<ScenePart> (*)(const void* record, bool report);
+
 struct Marks {
     struct NodePointer {
         std::string name;
         const void* node;
+        // How to read what node reaches, when the pointer's type told it: a
+        // scene draws a node that no root reaches beside its structures.
+        PartReader read = nullptr;
     };
     struct NodeHighlight {
         const void* node;
@@ -66,7 +76,7 @@ struct Marks {
     bool hasIndexMarks() const { return !indexPointers.empty() || !indexHighlights.empty(); }
     bool empty() const { return caption.empty() && !hasNodeMarks() && !hasVertexMarks() && !hasIndexMarks(); }
 
-    void setPointer(const char* name, const void* node);
+    void setPointer(const char* name, const void* node, PartReader read = nullptr);
     void setHighlight(const void* node, int colour);
     void setVertexPointer(const char* name, int vertex);
     void setVertexHighlight(int vertex, int colour);

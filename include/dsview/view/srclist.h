@@ -108,6 +108,8 @@ public:
 
     // The first element, and the one after item (invalid after the last).
     SrcItem first() const;
+    // The last element (invalid for an empty list).
+    SrcItem last() const { return SrcItem(m_Last, this); }
     SrcItem next(const SrcItem& item) const {
         if (item.m_Rec == m_Last || item.m_Rec == nullptr) return SrcItem();
         return SrcItem(after(item.m_Rec), this);

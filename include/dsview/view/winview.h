@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dsview/common.h"
+#include "dsview/view/band.h"
 #include "dsview/view/cfginfo.h"
 #include "dsview/view/hint.h"
 #include "dsview/view/marks.h"
@@ -22,6 +23,10 @@
 namespace dsview {
 
 class WinView {
+    // First, so that srcList is bound to the band's list or the view's own.
+    Band* m_Band;
+    SrcList m_OwnList;
+
 public:
     static constexpr int kCfgInfoCount = 10;
 
@@ -91,19 +96,32 @@ public:
     static int rightMargin;
     static int topMargin;
 
-protected:
     // The point of the picture the first screen is about (a graph's first
     // vertex, a tree's root); false, as here, opens at offset (0, 0). With a
     // focus, a picture that fits the screen is shown whole, shifted as
     // little as it takes; a larger one is centred on the focus as far as
-    // that leaves no space beyond its edges or before the origin.
+    // that leaves no space beyond its edges or before the origin. (Public:
+    // a scene asks the views of its bands.)
     virtual bool OpeningFocus(Point& focus) const;
+
+protected:
 
     // The display call's caption and the legend lines of the view's marks
     // at the top of the picture, from the top margin down. A view adds its
     // caption first and lays the structure out from PictureTop().
+    // In a band of a scene there is no header of the view's own: the band
+    // says where the structure starts.
     void AddCaption(const std::vector<std::string>& legend);
-    int PictureTop() const { return topMargin + m_HeaderHei; }
+    int PictureTop() const { return m_Band != nullptr ? m_Band->top() : topMargin + m_HeaderHei; }
+    // The band of a scene this view is laid out as, or null.
+    Band* InBand() const { return m_Band; }
+    // Tells the band where node (or vertex) i's box went; nothing outside a scene.
+    void NodePlaced(std::size_t node, const Rect& box) {
+        if (m_Band != nullptr) m_Band->placed(node, box);
+    }
+    // The colour of link `slot` of node i: the line colour, or in a scene
+    // that marks changes the colour of a link new since the last picture.
+    int LinkClr(std::size_t node, int slot) const;
     // The marks of the display call running now; null outside one.
     static const Marks* CallMarks();
     // Says what the marks name outside the structure, on standard error:
@@ -135,7 +153,8 @@ protected:
     // The overview of this picture (made on first use).
     const Overview& GetOverview();
 
-    SrcList srcList;
+    // The view's own list, or in a band of a scene the scene's.
+    SrcList& srcList;
     cfgInfo cfgInfoList[kCfgInfoCount];
     int m_MaxX;
     int m_MaxY;
