@@ -9,6 +9,9 @@
 // call, with s among its keys, must end.
 #include <cmath>
 #include <memory>
+#include <set>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "dsview/show.h"
@@ -115,20 +118,36 @@ void vectorLists(Reader& in, Make make) {
     const GraphModel m = readAdjacencyLists(lists, style);
     showModel(in, m, n);
     if (style.directed) {
+        // Each element is an arc, in order, except one that repeats an
+        // earlier one (the same ends and weight), which is counted on it.
         std::size_t k = 0;
+        int elements = 0;
+        std::set<std::tuple<int, int, std::string>> seen;
         for (int i = 0; i < n; ++i) {
             for (const E& e : lists[static_cast<std::size_t>(i)]) {
-                FUZZ_CHECK(k < m.arcs.size() && m.arcs[k].from == i);
-                if constexpr (std::is_same_v<E, int>)
-                    FUZZ_CHECK(m.arcs[k].to == e);
-                else
-                    FUZZ_CHECK(m.arcs[k].to == e.first);
+                ++elements;
+                int to;
+                std::string weight;
+                if constexpr (std::is_same_v<E, int>) {
+                    to = e;
+                } else {
+                    to = e.first;
+                    weight = labelOf(e.second);
+                }
+                if (to >= 0 && to < n && !seen.insert(std::make_tuple(i, to, weight)).second) continue;
+                FUZZ_CHECK(k < m.arcs.size() && m.arcs[k].from == i && m.arcs[k].to == to);
                 ++k;
             }
         }
         FUZZ_CHECK(k == m.arcs.size());
+        int counted = 0;
+        for (const GraphModel::Arc& a : m.arcs)
+            counted += a.count;
+        FUZZ_CHECK(counted == elements);
     }
     showAdjacencyLists(lists, style);
+    // As showGraph reads them: the direction from the lists themselves.
+    expectModel(readAdjacencyLists(lists, style, true), n);
 }
 
 void vectorMatrixOfDoubles(Reader& in) {
@@ -146,6 +165,8 @@ void vectorMatrixOfDoubles(Reader& in) {
     style.directed = in.byte() & 1;
     showModel(in, readAdjacencyMatrix(matrix, style), n);
     showAdjacencyMatrix(matrix, style);
+    // As showGraph reads it: its own infinity and direction found in the cells.
+    expectModel(readMatrixRows(matrix, style, true), n);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Depth-first search of an undirected graph kept in adjacency lists, the
 // textbook's recursive DFS, shown at every visit: the vertex being visited
 // in yellow with v pointing at it, the vertices visited before in green,
-// the arcs the search took (its spanning tree) in red, and a caption with
+// the arcs the search took (its spanning tree) thick in the highlight's
+// magenta (red is for faults only), and a caption with
 // the order so far. The key s shows the same marks in the adjacency lists.
 // Run it with DSVIEW_FILM=dfs.html (and DSVIEW_NOWAIT=1 to go through
 // without a key) to keep every step as one web page.
@@ -75,7 +76,7 @@ void DestroyGraph(ALGraph &G) {
 void ShowStep(ALGraph &G, int v, const std::string &what) {
     for (int w = 0; w < G.vexnum; ++w) {
         if (Visited[w]) dsview::highlightVertex(w, 10);
-        if (treeFrom[w] >= 0) dsview::highlightArc(treeFrom[w], w, 12);
+        if (treeFrom[w] >= 0) dsview::highlightArc(treeFrom[w], w);
     }
     if (v >= 0) {
         dsview::highlightVertex(v, 14);
@@ -114,7 +115,7 @@ int main() {
     ShowStep(G, -1, "the graph; the search starts at 0");
     for (int v = 0; v < G.vexnum; ++v)
         if (!Visited[v]) DFS(G, v);
-    ShowStep(G, -1, "done: the red arcs are the depth-first spanning tree");
+    ShowStep(G, -1, "done: the thick arcs are the depth-first spanning tree");
     printf("\n%s\n", order.c_str());
     DestroyGraph(G);
     return 0;

@@ -50,12 +50,6 @@ DSVIEW_OWN_GRAPH_ROOT(OLGraph)
 DSVIEW_OWN_GRAPH_ROOT(AMLGraph)
 #undef DSVIEW_OWN_GRAPH_ROOT
 
-// The value that means "no arc" in a cell of an adjacency matrix, for the
-// display calls that follow. Until it is set, 0 and INT_MAX (the textbooks'
-// infinity) both mean no arc; once set, only this value does, and 0 is a
-// weight like any other.
-void setNoArc(int value);
-
 }  // namespace dsview
 
 #endif

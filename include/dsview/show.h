@@ -25,6 +25,7 @@
 #include "dsview/list/listreader.h"
 #include "dsview/scene/sceneroot.h"
 #include "dsview/tree/treereader.h"
+#include "dsview/view/colourroles.h"
 
 namespace dsview {
 
@@ -44,23 +45,25 @@ template <typename Node>
 void point(const char* name, const Node* node) {
     pointRead(name, node, pointReaderFor<Node>());
 }
-// That node's box filled with the colour (0 to 15) behind its text.
-void highlight(const void* node, int colour = 12);
+// That node's box filled with the colour (0 to 15) behind its text, which
+// takes a colour that reads on it.
+void highlight(const void* node, int colour = colour::kHighlightFill);
+
 // For graphs, by vertex index, in the circle and in the storage view: a
 // labelled arrow onto vertex v, vertex v filled with the colour, the arc
 // from -> to drawn in the colour (an undirected edge in either order).
 // An index out of range or an arc the graph lacks is said once on
 // standard error.
 void pointVertex(const char* name, int v);
-void highlightVertex(int v, int colour = 12);
-void highlightArc(int from, int to, int colour = 12);
+void highlightVertex(int v, int colour = colour::kHighlightFill);
+void highlightArc(int from, int to, int colour = colour::kHighlightLine);
 // For structures kept in arrays, by index of a cell (of the array's cells
 // as the picture numbers them: a table's rows, a stack's cells from the
 // bottom): a labelled arrow onto cell i, cell i filled with the colour. An
 // index outside the cells is listed as "i = 12 (no such cell)" and said on
 // standard error. point and highlight take a pointer to an element too.
 void pointIndex(const char* name, long long i);
-void highlightIndex(long long i, int colour = 14);
+void highlightIndex(long long i, int colour = colour::kHighlightFill);
 // Drops every mark set so far; a display call that shows nothing (a null
 // list) drops them too.
 void clearMarks();

@@ -17,6 +17,7 @@
 #include "dsview/graph/graphmarks.h"
 #include "dsview/platform/graphics.h"
 #include "dsview/view/callstate.h"
+#include "dsview/view/colourroles.h"
 #include "dsview/view/dsconfig.h"
 #include "platform/message.h"
 
@@ -38,6 +39,8 @@ constexpr double kFull = 6.2832;
 // radius of a vertex's first loop.
 constexpr int kApart = 6;
 constexpr int kLoopRadius = 8;
+// How far a learner's weight keeps from the other arcs' lines.
+constexpr int kWeightClear = 6;
 
 // Radius for one or two vertices, whatever the settings.
 constexpr int kSmallRadius = 70;
@@ -62,6 +65,7 @@ CGraph::CGraph(const GraphModel& model)
       m_nRectHei(g_nTextHei + 4),
       m_pModel(&model),
       m_pSkipped(&m_OwnSkipped) {
+    m_Readable = !model.ownRecord;
     layOut();
     if (model.hasStorage && CallState::current() != nullptr) m_pHint->AddKey("s", "Storage", "the records as they are stored, every field a cell");
 }
@@ -89,8 +93,11 @@ void CGraph::layOut() {
         m_MarkTop = kVertexMarkLen + DsPointerMark::StackHeight(m_Marks.mostNames()) + 2;
         m_MarkLeft = kVertexMarkLen + widestVertexName(m_Marks, vertexCount()) + 4;
     }
-    setRadius();
-    setCircleCenter();
+    m_Fitted = m_Readable && fitCircle();
+    if (!m_Fitted) {
+        setRadius();
+        setCircleCenter();
+    }
     NodeCenter.assign(static_cast<std::size_t>(vertexCount()), Point{0, 0});
     setRectCenter();
     ArcLinkPoint.assign(static_cast<std::size_t>(vertexCount()), Point{0, 0});
@@ -126,6 +133,209 @@ void CGraph::setRadius() {
 void CGraph::setCircleCenter() {
     m_stCircleCenter =
         Point{WinView::leftMargin + m_MarkLeft + m_nRadius + 20, PictureTop() + m_MarkTop + m_nRadius + 20};
+}
+
+bool CGraph::fitCircle() {
+    const GraphModel& m = *m_pModel;
+    const int n = vertexCount();
+    // A distance set in the dialog is the user's: the plain circle keeps it.
+    if (n > kFitVertices || GraphNodeDistance != 250) return false;
+    int widest = DsConfig::nodeMinLen;
+    for (const std::string& label : m.labels)
+        widest = std::max(widest, textwidth(label.c_str()) + 6);
+    bool loops = false;
+    for (const GraphModel::Arc& a : m.arcs)
+        loops = loops || a.from == a.to;
+    const int left = WinView::leftMargin + m_MarkLeft, right = m_MaxX - WinView::rightMargin;
+    const int top = PictureTop() + m_MarkTop, bottom = m_MaxY - m_HintHei - 6;
+    // Room round the circle for the boxes, and for loops beside them.
+    const int room = loops ? 2 * kLoopRadius + 2 * g_nTextHei : 4;
+    int r = std::min((right - left - widest) / 2, (bottom - top - m_nRectHei) / 2) - room;
+    if (n < 3) r = std::min(r, kSmallRadius);
+    r = std::max(r, UserDefinedRadius);
+    // Neighbours must stand clear of each other, else the plain circle,
+    // which grows with the count, scrolls.
+    if (r <= 0 || (n >= 3 && 2 * r * std::sin(kHalf / n) < widest + 6)) return false;
+    m_nRadius = r;
+    m_stCircleCenter = Point{left + (right - left) / 2, top + (bottom - top) / 2};
+    return true;
+}
+
+namespace {
+
+// Where the line from c (inside r) towards q leaves the outline of r.
+Point outlineToward(const Rect& r, double cx, double cy, double qx, double qy) {
+    const double dx = qx - cx, dy = qy - cy;
+    double t = 1e30;
+    if (dx > 0) t = std::min(t, (r.right - cx) / dx);
+    if (dx < 0) t = std::min(t, (r.left - cx) / dx);
+    if (dy > 0) t = std::min(t, (r.bottom - cy) / dy);
+    if (dy < 0) t = std::min(t, (r.top - cy) / dy);
+    if (t > 1e29) t = 0;
+    return Point{static_cast<int>(std::lround(cx + dx * t)), static_cast<int>(std::lround(cy + dy * t))};
+}
+
+// A point of r's outline as a distance along it, clockwise from the top left
+// corner, and back.
+double along(const Rect& r, Point p) {
+    const double w = r.right - r.left, h = r.bottom - r.top;
+    if (p.y <= r.top) return p.x - r.left;
+    if (p.x >= r.right) return w + (p.y - r.top);
+    if (p.y >= r.bottom) return w + h + (r.right - p.x);
+    return 2 * w + h + (r.bottom - p.y);
+}
+Point onOutline(const Rect& r, double s) {
+    const double w = r.right - r.left, h = r.bottom - r.top, perimeter = 2 * (w + h);
+    s = std::fmod(std::fmod(s, perimeter) + perimeter, perimeter);
+    auto at = [](double v) { return static_cast<int>(std::lround(v)); };
+    if (s < w) return Point{at(r.left + s), r.top};
+    if (s < w + h) return Point{r.right, at(r.top + s - w)};
+    if (s < 2 * w + h) return Point{at(r.right - (s - w - h)), r.bottom};
+    return Point{r.left, at(r.bottom - (s - 2 * w - h))};
+}
+
+// Whether the segment a-b passes through r (edges included), by clipping.
+bool crosses(Point a, Point b, const Rect& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {static_cast<double>(a.x) - r.left, static_cast<double>(r.right) - a.x,
+                         static_cast<double>(a.y) - r.top, static_cast<double>(r.bottom) - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+        } else {
+            const double t = q[i] / p[i];
+            if (p[i] < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+        }
+    }
+    return t0 <= t1;
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+}  // namespace
+
+Point weightCentre(Point s, Point e, int d) {
+    // d pixels from the middle along the longer axis, the other coordinate
+    // on the line.
+    const double mx = (s.x + e.x) / 2.0, my = (s.y + e.y) / 2.0;
+    const double dx = e.x - s.x, dy = e.y - s.y;
+    if (std::fabs(dx) >= std::fabs(dy)) {
+        const int x = static_cast<int>(std::floor(mx)) + d;
+        return Point{x, static_cast<int>(std::lround(dx == 0 ? my : s.y + dy * (x - s.x) / dx))};
+    }
+    const int y = static_cast<int>(std::floor(my)) + d;
+    return Point{static_cast<int>(std::lround(s.x + dx * (y - s.y) / dy)), y};
+}
+
+// Each arc's ends where the line between the two boxes' centres (moved
+// apart for arcs between the same two vertices) leaves each box; the ends
+// on one box then spread along its outline, so that no two arrowheads meet.
+void CGraph::placeArcEnds(const std::vector<int>& place, const std::vector<int>& count) {
+    const GraphModel& m = *m_pModel;
+    const int n = vertexCount();
+    m_ArcEnds.assign(m.arcs.size(), Ends{});
+    struct End {
+        double s;
+        std::size_t arc;
+        bool to;
+    };
+    std::vector<std::vector<End>> ends(static_cast<std::size_t>(n));
+    for (std::size_t k = 0; k < m.arcs.size(); ++k) {
+        const GraphModel::Arc& a = m.arcs[k];
+        if (!m.hasVertex(a.from) || !m.hasVertex(a.to) || a.from == a.to) continue;
+        const Rect& ra = m_BoxRects[static_cast<std::size_t>(a.from)];
+        const Rect& rb = m_BoxRects[static_cast<std::size_t>(a.to)];
+        double ax = (ra.left + ra.right) / 2.0, ay = (ra.top + ra.bottom) / 2.0;
+        double bx = (rb.left + rb.right) / 2.0, by = (rb.top + rb.bottom) / 2.0;
+        if (count[k] > 1) {
+            // Apart along the normal of the line from the lower to the higher index.
+            const double lx = a.from < a.to ? ax : bx, ly = a.from < a.to ? ay : by;
+            const double hx = a.from < a.to ? bx : ax, hy = a.from < a.to ? by : ay;
+            const double len = std::hypot(hx - lx, hy - ly);
+            const double offset = (place[k] - (count[k] - 1) / 2.0) * kApart;
+            if (len > 0) {
+                ax += -(hy - ly) / len * offset;
+                ay += (hx - lx) / len * offset;
+                bx += -(hy - ly) / len * offset;
+                by += (hx - lx) / len * offset;
+            }
+        }
+        const Point from = outlineToward(ra, ax, ay, bx, by), to = outlineToward(rb, bx, by, ax, ay);
+        m_ArcEnds[k] = Ends{from, to};
+        ends[static_cast<std::size_t>(a.from)].push_back(End{along(ra, from), k, false});
+        ends[static_cast<std::size_t>(a.to)].push_back(End{along(rb, to), k, true});
+    }
+    // Arrowheads are six pixels wide, and round a corner of the box the
+    // ends come closer than along its outline.
+    const double wanted = m.directed() ? 9 : 5;
+    for (int v = 0; v < n; ++v) {
+        std::vector<End>& e = ends[static_cast<std::size_t>(v)];
+        if (e.size() < 2) continue;
+        // As far apart as the outline has room for.
+        const Rect& box = m_BoxRects[static_cast<std::size_t>(v)];
+        const double perimeter = 2.0 * ((box.right - box.left) + (box.bottom - box.top));
+        const double gap = std::min(wanted, perimeter / static_cast<double>(e.size()));
+        std::sort(e.begin(), e.end(), [](const End& x, const End& y) { return x.s < y.s; });
+        // Pushed forward and pushed back, then halfway: the gaps hold, and
+        // the ends stay near where their lines would meet the box.
+        std::vector<double> fwd(e.size()), back(e.size());
+        for (std::size_t i = 0; i < e.size(); ++i)
+            fwd[i] = i == 0 ? e[i].s : std::max(e[i].s, fwd[i - 1] + gap);
+        for (std::size_t i = e.size(); i-- > 0;)
+            back[i] = i + 1 == e.size() ? e[i].s : std::min(e[i].s, back[i + 1] - gap);
+        const Rect& r = m_BoxRects[static_cast<std::size_t>(v)];
+        for (std::size_t i = 0; i < e.size(); ++i) {
+            const Point p = onOutline(r, (fwd[i] + back[i]) / 2);
+            (e[i].to ? m_ArcEnds[e[i].arc].to : m_ArcEnds[e[i].arc].from) = p;
+        }
+    }
+}
+
+// The label of arc k along its line from s to e, centred on it: of the
+// places a pixel apart (along the line's longer axis) between 15 % and 85 %
+// of its length, the one nearest the middle that overlaps no other weight
+// or box and crosses no other line; short of that, the one with the fewest
+// such faults (a weight on another is worst, then a box, then a line).
+Point CGraph::placeWeight(int k, Point s, Point e, const std::vector<Rect>& placed) const {
+    const GraphModel& m = *m_pModel;
+    const char* text = m.arcs[static_cast<std::size_t>(k)].weight.c_str();
+    const int w = textwidth(text);
+    const int steps = std::max(std::abs(e.x - s.x), std::abs(e.y - s.y));
+    Point best = labelPlace(text, s.x, s.y, e.x, e.y);
+    long long bestScore = -1;
+    const int reach = steps * 35 / 100;
+    for (int i = 0; i <= 2 * reach; ++i) {
+        const int d = (i % 2 == 0 ? 1 : -1) * ((i + 1) / 2);  // 0, -1, 1, -2, 2, ...
+        const Point c = weightCentre(s, e, d);
+        const Point topLeft{c.x - w / 2, c.y - g_nTextHei / 2};
+        const Rect patch{topLeft.x - 1, topLeft.y - 1, topLeft.x + w, topLeft.y + g_nTextHei};
+        // Other lines keep a few pixels clear, so that the weight reads as its own arc's.
+        const Rect clear{patch.left - kWeightClear, patch.top - kWeightClear, patch.right + kWeightClear,
+                         patch.bottom + kWeightClear};
+        long long score = 0;
+        for (const Rect& r : placed)
+            if (overlaps(r, patch)) score += 1000000;
+        for (const Rect& r : m_BoxRects)
+            if (overlaps(r, patch)) score += 1000;
+        for (std::size_t j = 0; j < m_ArcEnds.size() && (bestScore < 0 || score < bestScore); ++j) {
+            const Ends& other = m_ArcEnds[j];
+            if (static_cast<int>(j) == k || (other.from.x == other.to.x && other.from.y == other.to.y)) continue;
+            if (crosses(other.from, other.to, clear)) ++score;
+        }
+        if (bestScore < 0 || score < bestScore) {
+            best = topLeft;
+            bestScore = score;
+        }
+        if (score == 0) break;
+    }
+    return best;
 }
 
 // Vertex 0 at the top, the others counter-clockwise on the screen. Each point
@@ -174,6 +384,10 @@ void CGraph::AddSrcList() {
                                                       m.labels[i].c_str(), DsConfig::nodeMinLen,
                                                       DsConfig::lineClr, DsConfig::textClr));
         ArcLinkPoint[i] = boxes.back()->getArcLinkPoint();
+        if (m_Readable) {
+            const DsGraphNode& b = *boxes.back();
+            m_BoxRects.push_back(Rect{b.GetStartX(), b.GetMaxY() - b.GetHei(), b.GetRight(), b.GetMaxY()});
+        }
         ++CurrentNodeNum;
     }
     m_Boxes = &boxes;
@@ -210,6 +424,13 @@ void CGraph::AddSrcList() {
         const auto b = backward.find(key(a));
         return (f != forward.end() ? f->second : 0) + (b != backward.end() ? b->second : 0);
     };
+    if (m_Readable && drawn) {
+        std::vector<int> counts(arcCount, 1);
+        for (std::size_t k = 0; k < arcCount; ++k)
+            if (m.hasVertex(m.arcs[k].from) && m.hasVertex(m.arcs[k].to)) counts[k] = count(m.arcs[k]);
+        placeArcEnds(place, counts);
+        m_SearchWeight.assign(arcCount, 0);
+    }
     for (std::size_t k = 0; k < arcCount && drawn; ++k) {
         const GraphModel::Arc& a = m.arcs[k];
         if (!m.hasVertex(a.from) || !m.hasVertex(a.to)) continue;
@@ -227,16 +448,29 @@ void CGraph::AddSrcList() {
         NodePlaced(static_cast<std::size_t>(k), Rect{box->GetStartX(), top, box->GetRight(), box->GetMaxY()});
         // A highlighted vertex is filled with its colour instead of the background.
         const int fill = m_Marks.empty() ? -1 : m_Marks.vertexColour(k);
-        if (fill >= 0)
+        if (fill >= 0) {
             srcList.add(
                 new DsBar(box->GetStartX() + 1, top + 1, box->GetRight() - 1, box->GetMaxY() - 1, fill));
-        else
+            box->SetTextClr(colour::textOnFill(fill));
+        } else
             srcList.addPatch(box->GetStartX() + 1, top + 1, box->GetRight() - 1, box->GetMaxY() - 1);
         m_VertexBoxes[static_cast<std::size_t>(k)] = box.get();
         srcList.add(std::move(box));
     }
     m_Boxes = nullptr;
 
+    // A learner's weights where no other line runs, each clear of those
+    // placed before it (the search looks at every line: kept for graphs of
+    // up to 300 arcs).
+    std::vector<Rect> placed;
+    const bool search = m_Readable && arcCount <= 300;
+    for (PendingWeight& w : m_PendingWeights) {
+        const std::size_t k = static_cast<std::size_t>(w.arc);
+        if (search && m_SearchWeight[k])
+            w.topLeft = placeWeight(w.arc, m_ArcEnds[k].from, m_ArcEnds[k].to, placed);
+        placed.push_back(Rect{w.topLeft.x - 1, w.topLeft.y - 1, w.topLeft.x + textwidth(m.arcs[k].weight.c_str()),
+                              w.topLeft.y + g_nTextHei});
+    }
     for (const PendingWeight& w : m_PendingWeights) {
         const GraphModel::Arc& a = m.arcs[static_cast<std::size_t>(w.arc)];
         const int width = textwidth(a.weight.c_str());
@@ -292,8 +526,9 @@ void CGraph::addArc(int k, int place, int count) {
         ny = dx / len;
     }
     const int sx = static_cast<int>(std::lround(nx * offset)), sy = static_cast<int>(std::lround(ny * offset));
-    const Point s{from.x + sx, from.y + sy};
-    const Point e{to.x + sx, to.y + sy};
+    // A learner's arc has ends of its own (placeArcEnds), apart already.
+    const Point s = m_Readable ? m_ArcEnds[static_cast<std::size_t>(k)].from : Point{from.x + sx, from.y + sy};
+    const Point e = m_Readable ? m_ArcEnds[static_cast<std::size_t>(k)].to : Point{to.x + sx, to.y + sy};
     const int colour = arcColour(a);
     if (colour != (a.wrong ? RED : DsConfig::lineClr)) {
         // A highlighted arc is three pixels wide: a line either side of it.
@@ -306,10 +541,12 @@ void CGraph::addArc(int k, int place, int count) {
     }
     m_ArcLines[static_cast<std::size_t>(k)] =
         m.directed() ? srcList.addArrow(s.x, s.y, e.x, e.y, colour) : srcList.addLine(s.x, s.y, e.x, e.y, colour);
-    if (!m.network()) return;
+    // A graph's arc has no label but the count of a learner's repeated one.
+    if (!m.network() && a.count < 2) return;
 
     if (offset == 0) {
         m_PendingWeights.push_back(PendingWeight{k, labelPlace(a.weight.c_str(), s.x, s.y, e.x, e.y)});
+        if (m_Readable) m_SearchWeight[static_cast<std::size_t>(k)] = 1;
         return;
     }
     // Beside its own line, on the far side from the others.
@@ -363,7 +600,7 @@ void CGraph::addLoop(int k, int round) {
         loop = new DsLoop(cx, cy, r, colour);
     }
     m_ArcLines[static_cast<std::size_t>(k)] = srcList.add(loop);
-    if (!m.network()) return;
+    if (!m.network() && a.count < 2) return;
     const double w = textwidth(a.weight.c_str()), h = g_nTextHei;
     const double half = std::fabs(ux) * w / 2 + std::fabs(uy) * h / 2;
     const double wx = lx + ux * (r + 2 + half), wy = ly + uy * (r + 2 + half);

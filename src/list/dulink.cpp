@@ -50,9 +50,9 @@ void DuLink::GetImage(const ListModel& list) {
     auto lLowY = [h](const Place& p) { return p.top + (h * 4) / 5; };
     auto add = [&](std::size_t i, const Place& p, const char* label, int clearLeft) {
         const Rect field{p.left + h, p.top, p.left + h + p.len, p.top + h};
-        AddHighlight(i, field);
+        const int text = AddHighlight(i, field);
         const SrcItem item = srcList.addBox(SrcList::Box::Doubly, field.left, field.top, field.right,
-                                            field.bottom, label, DsConfig::lineClr, DsConfig::textClr);
+                                            field.bottom, label, DsConfig::lineClr, text);
         AddPointers(i, field, clearLeft);
         return item;
     };

@@ -37,9 +37,9 @@ void ListBase::PrepareMarks(const ListModel& list) {
     m_Top = PictureTop() + m_MarkBand;
 }
 
-void ListBase::AddHighlight(std::size_t i, const Rect& field) {
+int ListBase::AddHighlight(std::size_t i, const Rect& field) {
     NodePlaced(i, field);
-    if (!m_Marks.empty()) AddHighlightOf(m_Marks.find(i), field);
+    return m_Marks.empty() ? DsConfig::textClr : AddHighlightOf(m_Marks.find(i), field);
 }
 
 int ListBase::FirstBoxX() const {

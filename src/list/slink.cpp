@@ -36,9 +36,9 @@ void SLink::GetImage(const ListModel& list) {
     SrcItem box;
     auto place = [&](std::size_t i, int left, const char* label, int dataLen, int clearLeft) {
         const Rect field{left, m_CurPosY, left + dataLen, m_CurPosY + m_RectHei};
-        AddHighlight(i, field);
+        const int text = AddHighlight(i, field);
         box = srcList.addBox(SrcList::Box::Singly, field.left, field.top, field.right, field.bottom, label,
-                             DsConfig::lineClr, DsConfig::textClr);
+                             DsConfig::lineClr, text);
         AddPointers(i, field, clearLeft);
         // The centre of the pointer field, where the next arrow starts.
         nArrStartX = left + dataLen + m_RectHei / 2;

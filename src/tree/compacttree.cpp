@@ -116,10 +116,10 @@ CompactTree::CompactTree(const TreeModel& model, bool layoutKey) : m_LayoutKey(l
         const std::size_t i = static_cast<std::size_t>(v);
         const int cx = clampCoord(originX + layout.x[i]);
         const int top = topOf(i);
-        const DsNodeRect box(model.labels[i], cx, top, rectHei, 12, DsConfig::lineClr, DsConfig::textClr);
+        DsNodeRect box(model.labels[i], cx, top, rectHei, 12, DsConfig::lineClr, DsConfig::textClr);
         const NodeMarks::Entry* mark = marks.empty() ? nullptr : marks.find(i);
         NodePlaced(i, box.GetRect().GetBounds());
-        AddHighlightOf(mark, box.GetRect().GetBounds());
+        box.SetTextClr(AddHighlightOf(mark, box.GetRect().GetBounds()));
         srcList.add(box);
         if (mark != nullptr && !mark->names.empty()) {
             MarkSide side = MarkSide::Above;

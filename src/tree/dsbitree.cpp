@@ -126,9 +126,8 @@ void DsBiTree::addSrcList(const TreeModel& model, const WidenedLayout& layout, c
             const Rect box{cx - len / 2, cy, cx - len / 2 + len, cy + m_RectHei};
             const NodeMarks::Entry* mark = marks.empty() ? nullptr : marks.find(node);
             NodePlaced(node, box);
-            AddHighlightOf(mark, box);
-            srcList.addBox(SrcList::Box::Node, box.left, box.top, box.right, box.bottom, label, lineClr,
-                           DsConfig::textClr);
+            const int text = AddHighlightOf(mark, box);
+            srcList.addBox(SrcList::Box::Node, box.left, box.top, box.right, box.bottom, label, lineClr, text);
             if (mark != nullptr && !mark->names.empty()) {
                 // Away from the parent: a left child's marks from its left.
                 const MarkSide side = layout.parent(k) < 0 ? MarkSide::Above

@@ -13,6 +13,7 @@
 #include "dsview/platform/viewexport.h"
 #include "dsview/scene/changehistory.h"
 #include "dsview/view/callstate.h"
+#include "dsview/view/colourroles.h"
 #include "dsview/view/dsconfig.h"
 #include "dsview/view/helppanel.h"
 #include "platform/callnotes.h"
@@ -196,9 +197,10 @@ NodeMarks WinView::ResolveNodeMarks(const std::vector<const void*>& nodes) {
     return marks;
 }
 
-void WinView::AddHighlightOf(const NodeMarks::Entry* entry, const Rect& box) {
-    if (entry == nullptr || entry->colour < 0) return;
+int WinView::AddHighlightOf(const NodeMarks::Entry* entry, const Rect& box) {
+    if (entry == nullptr || entry->colour < 0) return DsConfig::textClr;
     srcList.add(new DsBar(box.left, box.top, box.right, box.bottom, entry->colour));
+    return colour::textOnFill(entry->colour);
 }
 
 void WinView::AddPointersOf(const NodeMarks::Entry* entry, Point tail, Point tip) {

@@ -522,3 +522,192 @@ TEST_F(CGraphTest, HugeSettingsStayInRange) {
 }
 
 }  // namespace
+
+// ---- a learner's graph: the circle made readable ------------------------------------
+
+namespace {
+
+// The model of a matrix graph read as a learner's record is.
+GraphModel learners(const MatrixGraph& g) {
+    GraphModel m = readGraph(g.g);
+    m.ownRecord = false;
+    return m;
+}
+
+Rect boxOf(const DsGraphNode& b) {
+    return Rect{b.GetStartX(), b.GetMaxY() - b.GetHei(), b.GetRight(), b.GetMaxY()};
+}
+
+// The two ends of an arc's line, as drawn.
+std::pair<Point, Point> lineOf(const DsSrc& arc) {
+    const std::vector<DrawOp> lines = testsupport::opsNamed(drawOps(arc), "line");
+    if (lines.empty()) return {Point{0, 0}, Point{0, 0}};
+    const std::vector<int>& a = lines.front().args;
+    return {Point{a[0], a[1]}, Point{a[2], a[3]}};
+}
+
+bool onOutline(const Rect& r, Point p) {
+    const bool inX = p.x >= r.left && p.x <= r.right, inY = p.y >= r.top && p.y <= r.bottom;
+    return inX && inY && (p.x == r.left || p.x == r.right || p.y == r.top || p.y == r.bottom);
+}
+
+// Whether the segment a-b passes through r, checked pixel by pixel.
+bool through(Point a, Point b, const Rect& r) {
+    const int steps = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+    for (int i = 0; i <= steps; ++i) {
+        const int x = a.x + (steps == 0 ? 0 : (b.x - a.x) * i / steps);
+        const int y = a.y + (steps == 0 ? 0 : (b.y - a.y) * i / steps);
+        if (x >= r.left && x <= r.right && y >= r.top && y <= r.bottom) return true;
+    }
+    return false;
+}
+
+Matrix ring(int n, bool chords) {
+    Matrix m(static_cast<std::size_t>(n), std::vector<int>(static_cast<std::size_t>(n), 0));
+    for (int i = 0; i < n; ++i) {
+        m[static_cast<std::size_t>(i)][static_cast<std::size_t>((i + 1) % n)] = 2 + i % 7;
+        if (chords) m[static_cast<std::size_t>(i)][static_cast<std::size_t>((i + n / 2) % n)] = 3 + i % 5;
+    }
+    return m;
+}
+
+}  // namespace
+
+// Up to 30 vertices the circle takes the screen below the caption, centred
+// on it; our own records keep the circle from the top left.
+TEST_F(CGraphTest, ALearnersCircleIsFittedAndCentredOnTheScreen) {
+    for (int n : {3, 6, 12, 20, 30}) {
+        SCOPED_TRACE(n);
+        MatrixGraph g(DN, ring(n, false));
+        const GraphModel model = learners(g);
+        GraphView view(model);
+        Rect all = boxOf(*view.VertexBox(0));
+        for (int v = 1; v < n; ++v)
+            all = boundsUnion(all, boxOf(*view.VertexBox(v)));
+        const int pictureBottom = 479 - (g_nTextHei + 6);
+        EXPECT_GE(all.left, WinView::leftMargin);
+        EXPECT_LE(all.right, 639 - WinView::rightMargin);
+        EXPECT_GE(all.top, WinView::topMargin);
+        EXPECT_LT(all.bottom, pictureBottom);
+        // Centred on the room between the margins, caption and hint bar,
+        // and as large as the height allows, less the boxes.
+        const Point c = view.circleCenter();
+        EXPECT_LE(std::abs(c.x - (WinView::leftMargin + (639 - WinView::rightMargin)) / 2), 1);
+        EXPECT_LE(std::abs(c.y - (WinView::topMargin + pictureBottom - 6) / 2), 1);
+        EXPECT_GE(2 * view.radius(), (pictureBottom - 6 - WinView::topMargin) - view.rectHei() - 12);
+        // No two boxes overlap.
+        for (int a = 0; a < n; ++a)
+            for (int b = a + 1; b < n; ++b) {
+                const Rect ra = boxOf(*view.VertexBox(a)), rb = boxOf(*view.VertexBox(b));
+                EXPECT_FALSE(ra.left <= rb.right && rb.left <= ra.right && ra.top <= rb.bottom && rb.top <= ra.bottom)
+                    << a << " and " << b;
+            }
+    }
+    // Ours: the circle of the seed, from the top left.
+    MatrixGraph g(DN, ring(12, false));
+    const GraphModel ours = readGraph(g.g);
+    GraphView view(ours);
+    EXPECT_EQ(view.circleCenter().x, WinView::leftMargin + view.radius() + 20);
+}
+
+// Many arcs into one vertex: each arrow ends at its own point of the box's
+// outline, no two closer than an arrowhead is wide; ours all end at the one
+// attach point.
+TEST_F(CGraphTest, EachOfALearnersArcsEndsAtAPointOfItsOwn) {
+    const int n = 7;
+    Matrix m(n, std::vector<int>(n, 0));
+    for (int i = 1; i < n; ++i) {
+        m[static_cast<std::size_t>(i)][0] = 1;
+        m[0][static_cast<std::size_t>(i % 3 + 1)] = 1;
+    }
+    MatrixGraph g(DG, m);
+    const GraphModel model = learners(g);
+    GraphView view(model);
+    testsupport::enterGraphics();
+    std::vector<Point> tips;
+    for (std::size_t k = 0; k < model.arcs.size(); ++k) {
+        const GraphModel::Arc& a = model.arcs[k];
+        const auto [from, to] = lineOf(*view.ArcLine(static_cast<int>(k)));
+        EXPECT_TRUE(onOutline(boxOf(*view.VertexBox(a.from)), from)) << k;
+        EXPECT_TRUE(onOutline(boxOf(*view.VertexBox(a.to)), to)) << k;
+        if (a.to == 0) tips.push_back(to);
+    }
+    ASSERT_EQ(tips.size(), 6u);
+    for (std::size_t i = 0; i < tips.size(); ++i)
+        for (std::size_t j = i + 1; j < tips.size(); ++j)
+            EXPECT_GE(std::hypot(tips[i].x - tips[j].x, tips[i].y - tips[j].y), 6.0)
+                << tips[i] << " and " << tips[j];
+    const GraphModel ours = readGraph(g.g);
+    GraphView plain(ours);
+    // (Arcs with one back are drawn apart; the others meet.)
+    for (std::size_t k = 0; k < ours.arcs.size(); ++k)
+        if (ours.arcs[k].to == 0 && ours.arcs[k].from > 3) {
+            EXPECT_EQ(lineOf(*plain.ArcLine(static_cast<int>(k))).second, plain.linkPoints()[0]);
+        }
+}
+
+// A network whose middles cross: no weight's patch lies on another arc's
+// line where its own arc has a place free of other lines, boxes and
+// weights (looked for along its line as the view looks).
+TEST_F(CGraphTest, ALearnersWeightsStandClearOfTheOtherLines) {
+    for (int n : {6, 8, 12}) {
+        SCOPED_TRACE(n);
+        MatrixGraph g(UDN, [&] {
+            Matrix m = ring(n, true);
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < i; ++j)
+                    m[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] = std::max(
+                        m[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)],
+                        m[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]),
+                    m[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
+                        m[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)];
+            return m;
+        }());
+        const GraphModel model = learners(g);
+        ASSERT_TRUE(model.problems.empty());
+        GraphView view(model);
+        testsupport::enterGraphics();
+        const std::size_t count = model.arcs.size();
+        std::vector<std::pair<Point, Point>> lines;
+        std::vector<Rect> patches, boxes;
+        for (std::size_t k = 0; k < count; ++k) {
+            lines.push_back(lineOf(*view.ArcLine(static_cast<int>(k))));
+            const Rect t = view.ArcWeight(static_cast<int>(k))->GetBounds();
+            // The patch under the text: a pixel round it, as the view lays it.
+            const int w = static_cast<int>(std::strlen(view.ArcWeight(static_cast<int>(k))->GetText())) * 8;
+            patches.push_back(Rect{t.left - 1, t.top - 1, t.left + w, t.top + 8});
+        }
+        for (int v = 0; v < n; ++v)
+            boxes.push_back(boxOf(*view.VertexBox(v)));
+        auto crossesOthers = [&](std::size_t k, const Rect& r) {
+            for (std::size_t j = 0; j < count; ++j)
+                if (j != k && through(lines[j].first, lines[j].second, r)) return true;
+            return false;
+        };
+        auto free = [&](std::size_t k, const Rect& r) {
+            if (crossesOthers(k, r)) return false;
+            for (const Rect& b : boxes)
+                if (r.left <= b.right && b.left <= r.right && r.top <= b.bottom && b.top <= r.bottom) return false;
+            for (std::size_t j = 0; j < count; ++j)
+                if (j != k && r.left <= patches[j].right && patches[j].left <= r.right && r.top <= patches[j].bottom &&
+                    patches[j].top <= r.bottom)
+                    return false;
+            return true;
+        };
+        int middlesOnLines = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            const auto [s, e] = lines[k];
+            const int w = patches[k].right - patches[k].left - 1;
+            auto patchAt = [&](int d) {
+                const Point c = weightCentre(s, e, d);
+                return Rect{c.x - w / 2 - 1, c.y - 4 - 1, c.x - w / 2 + w, c.y - 4 + 8};
+            };
+            if (crossesOthers(k, patchAt(0))) ++middlesOnLines;
+            if (!crossesOthers(k, patches[k])) continue;
+            const int reach = std::max(std::abs(e.x - s.x), std::abs(e.y - s.y)) * 35 / 100;
+            for (int d = -reach; d <= reach; d += 3)
+                EXPECT_FALSE(free(k, patchAt(d))) << "arc " << k << " has a free place " << d << " from its middle";
+        }
+        EXPECT_GT(middlesOnLines, 0) << "the fixture has weights whose middles lie on other lines";
+    }
+}

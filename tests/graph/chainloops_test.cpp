@@ -207,7 +207,10 @@ TEST_F(LoopingGraphView, DrawsTheArcsFoundAndReportsOncePerDisplayCall) {
     testsupport::useHeadless("Right o Esc Down Esc", dir);
     testing::internal::CaptureStderr();
     showGraph(l.g);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), kAlLoop0);
+    // The display call names the vertex by its value too.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "dsview: the arc chain of vertex 100 (0) (firstarc, nextarc) loops: node 3 of the chain links back to "
+              "node 2; its walk stops after node 3\n");
     EXPECT_EQ(platform::snapshotCount(), 5);
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "dsview/view/colourroles.h"
 #include "dsview/dsview.h"
 #include "dsview/graph/cgraph.h"
 #include "dsview/graph/recordaccess.h"
@@ -157,9 +158,18 @@ TEST_F(GraphMarks, AHighlightedVertexIsFilledAndAHighlightedEdgeDrawnInItsColour
         const Rect& r = boxes[static_cast<std::size_t>(v)];
         const Rect inside{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
         const int area = (inside.right - inside.left + 1) * (inside.bottom - inside.top + 1);
-        const int text = shot.count(kGreen, inside);
+        // The label in one colour that reads on the fill: green on white,
+        // another on the highlight.
+        const int fill = v == 2 ? kYellow : 15;
+        int text = 0;
+        const int textClr = shot.otherColour(fill, inside, &text);
         EXPECT_GT(text, 0) << v;
-        EXPECT_EQ(shot.count(v == 2 ? kYellow : 15, inside) + text, area) << "vertex " << v;
+        ASSERT_GE(textClr, 0) << "vertex " << v;
+        if (v != 2) {
+            EXPECT_EQ(textClr, kGreen);
+        }
+        EXPECT_GE(colour::contrast(textClr, fill), v == 2 ? 4.5 : 3.0) << "vertex " << v;
+        EXPECT_EQ(shot.count(fill, inside) + text, area) << "vertex " << v;
     }
     // Along the edge 1 - 2 a band three pixels wide; the others stay blue.
     const Point p = quarter(links[1], links[2]);

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                    UDN,
                    {{0, 5}, {7, 0}},
                    {{0, 1, "5/7", true}},
-                   {"dsview: an edge has another weight in its mirror cell: 0-1 (arcs[0][1] 5, arcs[1][0] 7); "
+                   {"dsview: an edge has another weight in its mirror cell: 100-101 (0-1) (arcs[0][1] 5, arcs[1][0] 7); "
                     "drawn in red with both weights"}},
         // A graph's weights do not count: 1 and 2 both mean an edge.
         MatrixCase{"graphWeightsDoNotCount", UDG, {{0, 1}, {2, 0}}, {{0, 1, "", false}}, {}},
@@ -171,20 +171,20 @@ INSTANTIATE_TEST_SUITE_P(
                  UDG,
                  {{{1, 1}, {2, 1}}, {{0, 1}}, {}},
                  {{0, 1, "", false}, {0, 2, "", true}},
-                 {"dsview: an edge of the undirected graph is in the arc chain of one end only: 0-2 (in the chain "
-                  "of 0 only); drawn in red"}},
+                 {"dsview: an edge of the undirected graph is in the arc chain of one end only: 100-102 (0-2) (in "
+                  "the chain of 100 (0) only); drawn in red"}},
         ListCase{"oneSidedFromTheLargerEnd",
                  UDN,
                  {{}, {}, {{0, 9}}},
                  {{2, 0, "9", true}},
-                 {"dsview: an edge of the undirected graph is in the arc chain of one end only: 2-0 (in the chain "
-                  "of 2 only); drawn in red"}},
+                 {"dsview: an edge of the undirected graph is in the arc chain of one end only: 102-100 (2-0) (in "
+                  "the chain of 102 (2) only); drawn in red"}},
         ListCase{"otherWeight",
                  UDN,
                  {{{1, 5}}, {{0, 7}}},
                  {{0, 1, "5/7", true}},
-                 {"dsview: an edge has another weight in the chain of its other end: 0-1 (5 in the chain of 0, 7 in "
-                  "that of 1); drawn in red with both weights"}},
+                 {"dsview: an edge has another weight in the chain of its other end: 100-101 (0-1) (5 in the chain of "
+                  "100 (0), 7 in that of 101 (1)); drawn in red with both weights"}},
         // An index outside the vertex range is kept for the storage view; the
         // circle leaves it out.
         ListCase{"noSuchVertex",
@@ -212,12 +212,12 @@ TEST(ListRead, LoopingAndSharedChains) {
                                {1, 2, "", true},
                                {1, 3, "", true}}));
     EXPECT_EQ(m.problems,
-              (Lines{"dsview: the arc chain of vertex 0 (firstarc, nextarc) loops: node 3 of the chain links back to "
-                     "node 2; its walk stops after node 3",
-                     "dsview: the arc chain of vertex 1 (firstarc, nextarc) loops: node 3 of the chain links back to "
-                     "node 2; its walk stops after node 3",
-                     "dsview: an arc node is shared by two chains (the chain of 1 runs into node 2 of the chain of "
-                     "0); the links into them are drawn in red"}));
+              (Lines{"dsview: the arc chain of vertex 100 (0) (firstarc, nextarc) loops: node 3 of the chain links "
+                     "back to node 2; its walk stops after node 3",
+                     "dsview: the arc chain of vertex 101 (1) (firstarc, nextarc) loops: node 3 of the chain links "
+                     "back to node 2; its walk stops after node 3",
+                     "dsview: an arc node is shared by two chains (the chain of 101 (1) runs into node 2 of the chain "
+                     "of 100 (0)); the links into them are drawn in red"}));
     // The link back is marked with the box it returns to; the link into the
     // other chain is red.
     int p = m.heads[0].first.box;
@@ -256,7 +256,7 @@ TEST(OrthogonalRead, OnlyTheLeavingChainsBuilt) {
     const GraphModel m = readGraph(g.g);
     EXPECT_EQ(arcsOf(m), (Arcs{{0, 1, "", true}, {1, 2, "", true}}));
     EXPECT_EQ(m.problems, (Lines{"dsview: 2 arcs are on a leaving chain (firstout, tlink) but on no entering chain "
-                                 "(firstin, hlink): 0->1 and 1->2; drawn in red"}));
+                                 "(firstin, hlink): 100->101 (0->1) and 101->102 (1->2); drawn in red"}));
 }
 
 TEST(OrthogonalRead, BoxOnAnotherVertexsEnteringChain) {
@@ -266,8 +266,8 @@ TEST(OrthogonalRead, BoxOnAnotherVertexsEnteringChain) {
     g.boxes[0].hlink = &g.boxes[1];
     const GraphModel m = readGraph(g.g);
     EXPECT_EQ(arcsOf(m), (Arcs{{0, 1, "4", false}, {0, 2, "9", true}}));
-    EXPECT_EQ(m.problems, (Lines{"dsview: an arc box is on the wrong chain: 0->2 on the entering chain of 1, which "
-                                 "it does not enter; drawn as their fields say, in red"}));
+    EXPECT_EQ(m.problems, (Lines{"dsview: an arc box is on the wrong chain: 100->102 (0->2) on the entering chain of "
+                                 "101 (1), which it does not enter; drawn as their fields say, in red"}));
 }
 
 // ---- multilists -----------------------------------------------------------------------
@@ -294,14 +294,14 @@ TEST(MultilistRead, BoxesOnOneChainOrTheWrongOne) {
     MultiGraph g(UDG, {{0, 1, 1}, {2, 3, 1}}, {{0, 1}, {0}, {}, {}});
     const GraphModel m = readGraph(g.g);
     EXPECT_EQ(arcsOf(m), (Arcs{{0, 1, "", false}, {2, 3, "", true}}));
-    EXPECT_EQ(m.problems, (Lines{"dsview: an edge box is on the chain of a vertex they do not touch (2-3 on the edge "
-                                 "chain of 0); drawn as their fields say, in red"}));
+    EXPECT_EQ(m.problems, (Lines{"dsview: an edge box is on the chain of a vertex they do not touch (102-103 (2-3) on "
+                                 "the edge chain of 100 (0)); drawn as their fields say, in red"}));
 
     MultiGraph half(UDN, {{0, 1, 1}, {1, 2, 2}}, {{0}, {0, 1}, {}});
     const GraphModel h = readGraph(half.g);
     EXPECT_EQ(arcsOf(h), (Arcs{{0, 1, "1", false}, {1, 2, "2", true}}));
-    EXPECT_EQ(h.problems, (Lines{"dsview: an edge is not on the edge chains of both ends: 1-2 (on the chain of 1, not "
-                                 "on that of 2); drawn in red"}));
+    EXPECT_EQ(h.problems, (Lines{"dsview: an edge is not on the edge chains of both ends: 101-102 (1-2) (on the chain "
+                                 "of 101 (1), not on that of 102 (2)); drawn in red"}));
 }
 
 TEST(MultilistRead, DirectedKindsGiveAnArcFromEachEnd) {

@@ -176,7 +176,7 @@ std::vector<Slip> slips() {
              g.kind = 2;
              return readGraphRecord(g);
          },
-         "an edge of the undirected graph is in the arc chain of one end only: 1-2 (in the chain of 1 only)",
+         "an edge of the undirected graph is in the arc chain of one end only: B-C (1-2) (in the chain of B (1) only)",
          {"0-1", "1-2!"}},
         {"a chain that loops",
          [] {
@@ -192,7 +192,7 @@ std::vector<Slip> slips() {
              g.kind = 0;
              return readGraphRecord(g);
          },
-         "the arc chain of vertex 0 (firstarc, nextarc) loops", {"0-1", "0-2"}},
+         "the arc chain of vertex A (0) (firstarc, nextarc) loops", {"0-1", "0-2"}},
         {"a multilist edge on one chain only, without kind",
          [] {
              static Multi g{};
@@ -203,7 +203,7 @@ std::vector<Slip> slips() {
              g.edgenum = 1;
              return readGraphRecord(g);
          },
-         "not on the edge chains of both ends: 0-1 (on the chain of 0, not on that of 1)", {"0-1!"}},
+         "not on the edge chains of both ends: 1-2 (0-1) (on the chain of 1 (0), not on that of 2 (1))", {"0-1!"}},
         {"lists in vectors: a vertex beyond them",
          [] { return readAdjacencyLists(std::vector<std::vector<int>>{{1, 5}, {}}, {}); },
          "arc (0, 5) skipped: vertex 5 does not exist (the graph has 2 vertices)", {"0-1", "0-5"}},

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dsview/view/colourroles.h"
 #include "dsview/draw/dsdlrect.h"
 #include "dsview/draw/dsslrect.h"
 #include "dsview/dsview.h"
@@ -228,10 +229,16 @@ TEST_F(ListMarks, AHighlightFillsTheDataFieldBehindItsText) {
         const Rect inside{f[i].left + 1, f[i].top + 1, f[i].right - 1, f[i].bottom - 1};
         const int area = (inside.right - inside.left + 1) * (inside.bottom - inside.top + 1);
         const int text = shot.count(kGreen, inside);
-        EXPECT_GT(text, 0) << "node " << i << "'s value is drawn";
         if (i == 1) {
-            EXPECT_EQ(shot.count(kYellow, inside) + text, area) << "filled all round its text";
+            // The text in one colour that reads on the fill.
+            int pixels = 0;
+            const int textClr = shot.otherColour(kYellow, inside, &pixels);
+            ASSERT_GE(textClr, 0) << "the fill and one colour of text";
+            EXPECT_GT(pixels, 0) << "node 1's value is drawn";
+            EXPECT_GE(colour::contrast(textClr, kYellow), 4.5) << textClr;
+            EXPECT_EQ(shot.count(kYellow, inside) + pixels, area) << "filled all round its text";
         } else {
+            EXPECT_GT(text, 0) << "node " << i << "'s value is drawn";
             EXPECT_EQ(shot.count(kYellow, inside), 0) << "node " << i;
             EXPECT_EQ(shot.count(kWhite, inside) + text, area) << "node " << i;
         }

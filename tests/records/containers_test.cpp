@@ -86,7 +86,7 @@ TEST(Containers, AdjacencyListsInVectorsLookLikeAnALGraph) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Shown theirs = shownBy(c.show);
-        const Shown ours = ourGraph(Form::List, c.kind, kN, kArcs);
+        const Shown ours = ourGraphAsLearners(Form::List, c.kind, kN, kArcs);
         EXPECT_EQ(theirs.err, "");
         EXPECT_TRUE(samePixels(theirs.shot, ours.shot));
         EXPECT_EQ(theirs.texts, ours.texts);
@@ -96,14 +96,14 @@ TEST(Containers, AdjacencyListsInVectorsLookLikeAnALGraph) {
 TEST(Containers, AMatrixInVectorsLooksLikeAnMGraph) {
     // Weights make a network; 1s and bools a graph.
     EXPECT_TRUE(samePixels(shownBy([] { dsview::showAdjacencyMatrix(matrixOf<int>(false, true), style(true)); }).shot,
-                           ourGraph(Form::Matrix, kDN, kN, kArcs).shot));
+                           ourGraphAsLearners(Form::Matrix, kDN, kN, kArcs).shot));
     EXPECT_TRUE(
         samePixels(shownBy([] { dsview::showAdjacencyMatrix(matrixOf<double>(true, true), style(false)); }).shot,
-                   ourGraph(Form::Matrix, kUDN, kN, kArcs).shot));
+                   ourGraphAsLearners(Form::Matrix, kUDN, kN, kArcs).shot));
     EXPECT_TRUE(samePixels(shownBy([] { dsview::showAdjacencyMatrix(matrixOf<int>(false, false), style(true)); }).shot,
-                           ourGraph(Form::Matrix, kDG, kN, ones()).shot));
+                           ourGraphAsLearners(Form::Matrix, kDG, kN, ones()).shot));
     EXPECT_TRUE(samePixels(shownBy([] { dsview::showAdjacencyMatrix(matrixOf<bool>(true, false), style(false)); }).shot,
-                           ourGraph(Form::Matrix, kUDG, kN, ones()).shot));
+                           ourGraphAsLearners(Form::Matrix, kUDG, kN, ones()).shot));
 }
 
 TEST(Containers, NoVertexAndNumbersForLabels) {

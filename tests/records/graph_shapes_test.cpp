@@ -199,7 +199,8 @@ std::vector<GraphCase> graphCases() {
              g.edgenum = 5;
              return resultOf(g);
          },
-         Form::Matrix, kDG, {"Harbin", "Xi'an", "Harbin", "Xi'an"}, false, {"edgenum"}, {"kind"}},
+         // Without a kind the cells decide: weights make it a network.
+         Form::Matrix, kDN, {"Harbin", "Xi'an", "Harbin", "Xi'an"}, false, {"edgenum"}, {"kind"}},
         {"matrix: int* vexs, int** arcs (our shape)",
          [] {
              std::vector<int> vexs(kN), cells(kN * kN);
@@ -385,7 +386,7 @@ TEST(GraphRecordShapes, EachShapeReadsAsOurRecordOfTheSameGraph) {
             EXPECT_FALSE(contains(r.storage.texts, text)) << text;
         EXPECT_FALSE(samePixels(r.circle.shot, r.storage.shot)) << "s shows the storage";
         if (c.oursPixels) {
-            EXPECT_TRUE(samePixels(r.circle.shot, ourGraph(c.form, c.kind, kN, kArcs).shot));
+            EXPECT_TRUE(samePixels(r.circle.shot, ourGraphAsLearners(c.form, c.kind, kN, kArcs).shot));
         }
     }
 }

@@ -135,6 +135,22 @@ Shown ourGraph(Form form, int kind, int n, const std::vector<ArcSpec>& arcs, con
         keys, snapshot);
 }
 
+Shown ourGraphAsLearners(Form form, int kind, int n, const std::vector<ArcSpec>& arcs) {
+    struct Read {
+        Form form;
+        int kind, n;
+        const std::vector<ArcSpec>* arcs;
+    } read{form, kind, n, &arcs};
+    return shownBy([&] {
+        dsview::showGraphRead(&read, [](const void* p) {
+            const Read& r = *static_cast<const Read*>(p);
+            dsview::GraphModel m = ourGraphModel(r.form, r.kind, r.n, *r.arcs);
+            m.ownRecord = false;
+            return m;
+        });
+    });
+}
+
 std::vector<std::string> arcTexts(const dsview::GraphModel& m) {
     std::vector<std::string> out;
     for (const dsview::GraphModel::Arc& a : m.arcs)

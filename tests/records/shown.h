@@ -71,6 +71,10 @@ enum class Form { Matrix, List, Orthogonal, Multi };
 dsview::GraphModel ourGraphModel(Form form, int kind, int n, const std::vector<ArcSpec>& arcs);
 Shown ourGraph(Form form, int kind, int n, const std::vector<ArcSpec>& arcs, const std::string& keys = "",
                int snapshot = 1);
+// The same graph read from our record but drawn as a learner's graph is
+// (GraphModel::ownRecord false: the circle fitted, each arc's own ends):
+// what a learner's record of the same graph must show.
+Shown ourGraphAsLearners(Form form, int kind, int n, const std::vector<ArcSpec>& arcs);
 
 // A structure kept in an array, drawn from a model built by hand (the
 // reference the learner's declarations are compared with).

@@ -43,6 +43,22 @@ struct Picture {
     }
     int count(int colour) const { return count(colour, Rect{0, 0, width - 1, height - 1}); }
 
+    // The one colour in r besides fill, and its pixels; -1 (and 0) when r
+    // holds no other colour, -2 when it holds more than one.
+    int otherColour(int fill, const Rect& r, int* pixels) const {
+        int other = -1;
+        *pixels = 0;
+        for (int y = r.top; y <= r.bottom; ++y)
+            for (int x = r.left; x <= r.right; ++x) {
+                const int c = at(x, y);
+                if (c == fill) continue;
+                if (other >= 0 && c != other) return -2;
+                other = c;
+                ++*pixels;
+            }
+        return other;
+    }
+
     // The lowest row of colour in column x between rows from and to; -1 for none.
     int lowest(int colour, int x, int from, int to) const {
         for (int y = to; y >= from; --y)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dsview/view/colourroles.h"
 #include "dsview/draw/dsnrect.h"
 #include "dsview/dsview.h"
 #include "dsview/tree/compacttree.h"
@@ -135,9 +136,18 @@ TEST_P(TreeMarks, AHighlightFillsTheBoxBehindItsLabel) {
     for (const auto& [label, r] : placed) {
         const Rect inside{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
         const int area = (inside.right - inside.left + 1) * (inside.bottom - inside.top + 1);
-        const int text = shot.count(kGreen, inside);
+        // The label in one colour that reads on the fill: green on white,
+        // another on the highlight.
+        const int fill = label == "C" ? kYellow : kWhite;
+        int text = 0;
+        const int textClr = shot.otherColour(fill, inside, &text);
         EXPECT_GT(text, 0) << label;
-        EXPECT_EQ(shot.count(label == "C" ? kYellow : kWhite, inside) + text, area) << label;
+        ASSERT_GE(textClr, 0) << label;
+        if (label != "C") {
+            EXPECT_EQ(textClr, kGreen);
+        }
+        EXPECT_GE(colour::contrast(textClr, fill), label == "C" ? 4.5 : 3.0) << label;
+        EXPECT_EQ(shot.count(fill, inside) + text, area) << label;
         EXPECT_EQ(shot.at(r.left, r.top), kBlue) << label << "'s outline";
     }
 }

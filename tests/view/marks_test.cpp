@@ -2,6 +2,7 @@
 // calls of <dsview/show.h>, handed over once, and resolved against what a
 // view shows (node addresses, a vertex range and arcs), with what they name
 // outside it in the legend or in lines for standard error.
+#include "dsview/view/colourroles.h"
 #include "dsview/view/marks.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +44,11 @@ TEST_F(PendingMarks, AreHandedOverOnceAndANameOrNodeSetAgainMoves) {
     ASSERT_EQ(taken.highlights.size(), 1u);
     EXPECT_EQ(taken.highlights[0].colour, 9);
     ASSERT_EQ(taken.vertexHighlights.size(), 1u);
-    EXPECT_EQ(taken.vertexHighlights[0].colour, 12) << "the default colour";
-    EXPECT_EQ(taken.arcHighlights[0].colour, 12);
+    // The defaults: not red, which means a fault.
+    EXPECT_EQ(taken.vertexHighlights[0].colour, colour::kHighlightFill) << "the default colour";
+    EXPECT_EQ(taken.arcHighlights[0].colour, colour::kHighlightLine);
+    EXPECT_NE(colour::kHighlightFill, colour::kFault);
+    EXPECT_NE(colour::kHighlightLine, colour::kFault);
     EXPECT_TRUE(takePendingMarks().empty()) << "the next call starts without marks";
 }
 

@@ -32,6 +32,7 @@ public:
     Field KindOf(int i) const { return m_Fields[i].kind; }
     const char* TextOf(int i) const { return m_Fields[i].text; }
     int TextColourOf(int i) const { return m_Fields[i].textClr; }
+    void SetTextColour(int i, int textClr) { m_Fields[i].textClr = static_cast<unsigned char>(textClr & 0xFF); }
     int FieldLeft(int i) const { return m_Fields[i].left; }
     int FieldRight(int i) const { return m_Fields[i].right; }
     int FieldCenterX(int i) const { return m_Fields[i].left + (m_Fields[i].right - m_Fields[i].left) / 2; }

@@ -34,6 +34,7 @@ public:
     // and never below minLen.
     static int LenFor(const char* pText, int minLen);
     const DsText& GetText() const { return m_Text; }
+    void SetTextClr(int textClr) { m_Text.SetTextClr(textClr); }
 
 private:
     // The parts are held in place, not in blocks of their own: a picture

@@ -27,6 +27,8 @@ public:
     const char* GetText() const;
     int GetTextWidth() const { return m_TextWidth; }
     int GetTextClr() const { return m_TextClr; }
+    // A text that stands on a fill takes a colour that reads there.
+    void SetTextClr(int textClr) { m_TextClr = textClr; }
 
 private:
     // Texts up to 15 characters are kept in m_Store itself, whose last byte

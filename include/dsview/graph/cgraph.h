@@ -83,6 +83,7 @@ private:
     int arcColour(const GraphModel::Arc& a) const;
     void AddVertexPointers(const std::vector<int>& loops);
 
+
     std::unique_ptr<GraphModel> m_OwnModel;  // read from the adapter
     const GraphModel* m_pModel;
     SkippedArcs m_OwnSkipped;
@@ -104,7 +105,29 @@ private:
     int m_MarkLeft = 0;
     // The boxes while they are laid out, before they go into the list.
     const std::vector<std::unique_ptr<DsGraphNode>>* m_Boxes = nullptr;
+
+    // A learner's graph (not one of our records: GraphModel::ownRecord):
+    // the circle as large as the screen allows and centred on it, for up to
+    // kFitVertices vertices; each arc from a point of its own on each box;
+    // each weight where it crosses no other line, if its arc has such a place.
+    static constexpr int kFitVertices = 30;
+    bool fitCircle();
+    void placeArcEnds(const std::vector<int>& place, const std::vector<int>& count);
+    Point placeWeight(int k, Point s, Point e, const std::vector<Rect>& placed) const;
+    bool m_Readable = false;
+    bool m_Fitted = false;
+    struct Ends {
+        Point from, to;
+    };
+    std::vector<Ends> m_ArcEnds;        // by arc, in the readable circle
+    std::vector<Rect> m_BoxRects;       // by vertex
+    std::vector<char> m_SearchWeight;   // by arc: its weight's place is searched for
 };
+
+// Where a learner's weight may stand on the line from s to e: its centre d
+// pixels from the middle along the line's longer axis (CGraph places each
+// weight at the first such place from the middle where nothing else is).
+Point weightCentre(Point s, Point e, int d);
 
 // The model of what a traversal adapter walks: the labels and the arcs in
 // its order (none for a kind outside the four).

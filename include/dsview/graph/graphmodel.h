@@ -17,6 +17,13 @@ struct GraphModel {
     GraphForm form = GraphForm::Matrix;
     // False for a model of a traversal's walk, which knows no storage.
     bool hasStorage = false;
+    // Read from one of this library's own records (MGraph, ALGraph, OLGraph,
+    // AMLGraph) or a traversal of one: the circle keeps the picture those
+    // have always had (every arc at its vertex's one attach point, weights at
+    // the middle, the circle from the top left). A learner's graph gets the
+    // circle fitted to the screen, each arc at a point of its own, weights
+    // where no other line runs.
+    bool ownRecord = false;
     // Kinds as the records number them: DG 0, DN 1, UDG 2, UDN 3 (the model
     // does without the records' enum, which a program may declare itself).
     int storedKind = 0;  // the record's kind as it was stored
@@ -26,6 +33,15 @@ struct GraphModel {
     // False when arcnum is 0: a graph without arcs may leave its arc storage
     // unset, so nothing beyond the vertex values was looked at.
     bool arcsRead = false;
+    // No kind was stored (a matrix record without kind, a bare array): what
+    // was read decides it, undirected when symmetric, a network when an arc
+    // holds another value than 1.
+    bool kindFromCells = false;
+    // Besides 0, INT_MAX and infinity, what also means no arc in a matrix:
+    // the largest value of the cell's type, and a value the cells showed to
+    // be the matrix's infinity (a course's MaxInt 32767). 0 where none.
+    double cellTypeMax = 0;
+    double foundNoArc = 0;
 
     // One label a vertex ("?" where the vertex array could not be read).
     std::vector<std::string> labels;
@@ -74,6 +90,7 @@ struct GraphModel {
         std::string weight;  // for networks
         bool wrong;          // drawn in red
         int box;             // the storage box it was read from; -1 for a matrix cell
+        int count = 1;       // how many times a learner's graph holds it (an edge typed twice)
     };
     std::vector<Arc> arcs;
 

@@ -32,6 +32,27 @@ void missingVertexArray(GraphModel& m, const char* name);
 // nothing is read, and a vexnum larger than that is said.
 void limitVertices(GraphModel& m, int capacity, const char* name, const char* what = "vertices");
 
+// Whether a cell of m's matrix means no arc: 0 and INT_MAX (or the one
+// value setNoArc gave), infinity, and the model's type maximum and found value.
+bool isNoArc(const GraphModel& m, double value);
+
+// A matrix without a kind may keep its own infinity, a course's MaxInt
+// 32767: the largest value, where it stands on the whole diagonal or in a
+// quarter of the other cells at least, and is ten times any other value.
+// The rows go through row() in a first pass; found() is that value, or 0.
+class NoArcFinder {
+public:
+    explicit NoArcFinder(const GraphModel& m) : m_Model(m) {}
+    void row(int i, const double* values);
+    double found() const;
+
+private:
+    const GraphModel& m_Model;
+    double m_Max = 0, m_Second = 0;
+    bool m_Any = false, m_AnySecond = false;
+    long long m_MaxOnDiagonal = 0, m_Diagonal = 0, m_MaxOff = 0, m_Off = 0;
+};
+
 // The matrix, row by row: values holds the row's vertexCount() cells.
 void addMatrixRow(GraphModel& m, int row, const double* values);
 void nullMatrixRow(GraphModel& m, int row);
@@ -44,6 +65,10 @@ void finishMatrix(GraphModel& m);
 void finishAdjacencyList(GraphModel& m);
 void finishOrthogonalList(GraphModel& m);
 void finishMultilist(GraphModel& m);
+// Arcs that a learner's lists or boxes hold more than once (the same ends,
+// the same weight: an edge typed twice), each said and kept once with its
+// count, which the circle shows beside it.
+void mergeRepeatedArcs(GraphModel& m);
 
 // The boxes reached from the vertex heads through any pointer, each read
 // once, numbered in the order they are first met; reading all after each
@@ -120,6 +145,8 @@ bool readLabels(GraphModel& m, const Vertex* vertices, const char* name) {
 template <typename A, typename G>
 GraphModel readMatrix(const G& g) {
     GraphModel m = graphread::begin(GraphForm::Matrix, A::kind(g), A::vexnum(g), A::arcnum(g));
+    m.cellTypeMax = A::typeMax();
+    m.kindFromCells = !A::kHasKind;
     graphread::limitVertices(m, A::capacity(g), "vexs");
     graphread::limitVertices(m, A::rowCapacity(g), "arcs", "rows");
     graphread::readLabels<A>(m, A::vertices(g), "vexs");
@@ -131,21 +158,34 @@ GraphModel readMatrix(const G& g) {
             m.arcsNull = true;
         } else {
             std::vector<double> values(static_cast<std::size_t>(n));
-            for (int i = 0; i < n; ++i) {
-                if (rowCount >= 0 && i >= rowCount) {
-                    graphread::vectorRow(m, i, -1);
-                    continue;
+            // Without a kind the rows are read twice: first for a value of
+            // their own that means no arc, then for the arcs.
+            graphread::NoArcFinder finder(m);
+            for (int pass = m.kindFromCells ? 0 : 1; pass < 2; ++pass) {
+                for (int i = 0; i < n; ++i) {
+                    if (rowCount >= 0 && i >= rowCount) {
+                        if (pass == 1) graphread::vectorRow(m, i, -1);
+                        continue;
+                    }
+                    const int cells = A::cellCount(rows, i);
+                    if (cells >= 0 && cells < n) {
+                        if (pass == 1) graphread::vectorRow(m, i, cells);
+                        continue;
+                    }
+                    if (cells >= 0 && pass == 1) graphread::vectorRow(m, i, cells);
+                    const auto* row = A::row(rows, i);
+                    if (row == nullptr) {
+                        if (pass == 1) graphread::nullMatrixRow(m, i);
+                        continue;
+                    }
+                    for (int j = 0; j < n; ++j)
+                        values[static_cast<std::size_t>(j)] = A::value(row[j]);
+                    if (pass == 0)
+                        finder.row(i, values.data());
+                    else
+                        graphread::addMatrixRow(m, i, values.data());
                 }
-                const int cells = A::cellCount(rows, i);
-                if (cells >= 0 && !graphread::vectorRow(m, i, cells)) continue;
-                const auto* row = A::row(rows, i);
-                if (row == nullptr) {
-                    graphread::nullMatrixRow(m, i);
-                    continue;
-                }
-                for (int j = 0; j < n; ++j)
-                    values[static_cast<std::size_t>(j)] = A::value(row[j]);
-                graphread::addMatrixRow(m, i, values.data());
+                if (pass == 0) m.foundNoArc = finder.found();
             }
         }
     }

@@ -21,6 +21,7 @@
 #include <climits>
 #include <cstddef>
 #include <string>
+#include <limits>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -84,6 +85,16 @@ double cellValue(const C& c) {
         return static_cast<double>(c);
     else
         return cellValue(c.adj);
+}
+
+template <typename C>
+double cellTypeMax() {
+    if constexpr (std::is_enum_v<C> || std::is_same_v<C, bool>)
+        return 0;
+    else if constexpr (std::is_arithmetic_v<C>)
+        return static_cast<double>(std::numeric_limits<C>::max());
+    else
+        return cellTypeMax<std::remove_cv_t<typename M_adj<C>::type>>();
 }
 
 // ---- weights: weight, or a number that info points to -----------------------
@@ -186,6 +197,7 @@ constexpr Form formOf() {
 
 template <typename G, bool kMultilist>
 struct Counts {
+    static constexpr bool kHasKind = M_kind<G>::has;
     static int kind(const G& g) {
         if constexpr (M_kind<G>::has)
             return static_cast<int>(g.kind);
@@ -237,6 +249,8 @@ struct MatrixAccess : Counts<G, false> {
     static const Cell* row(const Row* rows, int i) { return S::CSeq::data(rows[i]); }
     static int cellCount(const Row* rows, int i) { return S::CSeq::vector ? S::CSeq::extent(rows[i]) : -1; }
     static double value(const Cell& c) { return cellValue(c); }
+    // The largest value of the cell's number type, which no weight can be.
+    static double typeMax() { return cellTypeMax<Cell>(); }
 
     static void describe(GraphModel::Fields& f) {
         Counts<G, false>::describe(f);
@@ -356,6 +370,7 @@ GraphModel readGraphRecord(const G& g) {
         MultilistAccess<G>::describe(fields);
     }
     m.fields = fields;
+    if constexpr (form != Form::Matrix) graphread::mergeRepeatedArcs(m);
     return m;
 }
 

@@ -18,6 +18,7 @@ GraphModel readGraph(const AMLGraph& g);
 // What the four records share: counts, kind, and int vertex values.
 template <typename G>
 struct RecordCounts {
+    static constexpr bool kHasKind = true;
     static int kind(const G& g) { return static_cast<int>(g.kind); }
     static int vexnum(const G& g) { return g.vexnum; }
     static int capacity(const G&) { return -1; }
@@ -37,6 +38,8 @@ struct MGraphAccess : RecordCounts<MGraph> {
     static const int* row(const int* const* rows, int i) { return rows[i]; }
     static int cellCount(const int* const*, int) { return -1; }
     static double value(int cell) { return cell; }
+    // INT_MAX already means no arc.
+    static double typeMax() { return 0; }
 };
 
 struct ALGraphAccess : RecordCounts<ALGraph> {

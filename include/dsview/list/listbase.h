@@ -44,7 +44,8 @@ protected:
     // clearLeft: how much of the space above the field's left end is taken
     // (the loop mark of the node a chain runs back into).
     // field is the data field's rectangle.
-    void AddHighlight(std::size_t i, const Rect& field);
+    // Returns the colour of the field's text, one that reads on the highlight.
+    int AddHighlight(std::size_t i, const Rect& field);
     void AddPointers(std::size_t i, const Rect& field, int clearLeft = 0);
     // The head label before the first box: "H", or in a band of a scene the
     // root's name on its pointer box; false when the band wants no head (the

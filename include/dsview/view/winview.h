@@ -133,8 +133,9 @@ protected:
     NodeMarks ResolveNodeMarks(const std::vector<const void*>& nodes);
     // A node's highlight (drawn before its box: a bar under the box) and
     // its pointer marks (an arrow from tail to tip, the names above the
-    // tail); nothing for a null entry or one without them.
-    void AddHighlightOf(const NodeMarks::Entry* entry, const Rect& box);
+    // tail); nothing for a null entry or one without them. Returns the
+    // colour for the box's text: one that reads on the highlight.
+    int AddHighlightOf(const NodeMarks::Entry* entry, const Rect& box);
     void AddPointersOf(const NodeMarks::Entry* entry, Point tail, Point tip);
 
     // One scroll step: clear the screen, move the offset, redraw the

@@ -13,10 +13,6 @@ namespace graphread {
 
 namespace {
 
-std::string edgeName(int a, int b) {
-    return std::to_string(a) + "-" + std::to_string(b);
-}
-
 // The nodes of one unordered pair of vertices, from the chain of each end.
 struct Pair {
     int low, high;
@@ -46,8 +42,8 @@ static void finishAdjacencyListArcs(GraphModel& m) {
                     // The link into a node that another chain holds.
                     inOther = true;
                     lead->wrong = true;
-                    shared.push_back("the chain of " + std::to_string(i) + " runs into node " +
-                                     std::to_string(b.place + 1) + " of the chain of " + std::to_string(b.chain));
+                    shared.push_back("the chain of " + vertexName(m, i) + " runs into node " +
+                                     std::to_string(b.place + 1) + " of the chain of " + vertexName(m, b.chain));
                 }
                 chains[static_cast<std::size_t>(i)].push_back(p);
                 return true;
@@ -134,21 +130,21 @@ static void finishAdjacencyListArcs(GraphModel& m) {
             GraphModel::Box& b = box(highLeft[k]);
             a.wrong = b.wrong = true;
             m.arcs.push_back(GraphModel::Arc{pair.low, pair.high, a.weight + "/" + b.weight, true, lowLeft[k]});
-            otherWeight.push_back(edgeName(pair.low, pair.high) + " (" + a.weight + " in the " + m.fields.chainShort + " of " +
-                                  std::to_string(pair.low) + ", " + b.weight + " in that of " +
-                                  std::to_string(pair.high) + ")");
+            otherWeight.push_back(edgeName(m, pair.low, pair.high, "-") + " (" + a.weight + " in the " +
+                                  m.fields.chainShort + " of " + vertexName(m, pair.low) + ", " + b.weight +
+                                  " in that of " + vertexName(m, pair.high) + ")");
         }
         for (std::size_t r = k; r < lowLeft.size(); ++r) {
             box(lowLeft[r]).wrong = true;
             m.arcs.push_back(GraphModel::Arc{pair.low, pair.high, box(lowLeft[r]).weight, true, lowLeft[r]});
-            oneSided.push_back(edgeName(pair.low, pair.high) + " (in the " + m.fields.chainShort + " of " + std::to_string(pair.low) +
-                               " only)");
+            oneSided.push_back(edgeName(m, pair.low, pair.high, "-") + " (in the " + m.fields.chainShort + " of " +
+                               vertexName(m, pair.low) + " only)");
         }
         for (std::size_t r = k; r < highLeft.size(); ++r) {
             box(highLeft[r]).wrong = true;
             m.arcs.push_back(GraphModel::Arc{pair.high, pair.low, box(highLeft[r]).weight, true, highLeft[r]});
-            oneSided.push_back(edgeName(pair.high, pair.low) + " (in the " + m.fields.chainShort + " of " + std::to_string(pair.high) +
-                               " only)");
+            oneSided.push_back(edgeName(m, pair.high, pair.low, "-") + " (in the " + m.fields.chainShort + " of " +
+                               vertexName(m, pair.high) + " only)");
         }
     }
     if (!oneSided.empty()) {

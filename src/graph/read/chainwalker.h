@@ -31,6 +31,13 @@ void sayMissingEnds(GraphModel& m);
 // "vertex" or "vertices" after a count.
 const char* vertexWord(int count);
 
+// A vertex as the lines name it: by its label, and its index where that is
+// not the label ("D (3)"; "3" for a vertex labelled 3 or without a label).
+std::string vertexName(const GraphModel& m, int v);
+// An edge (sep "-") or arc ("->") by its ends' labels, then their indices
+// where those are not the labels: "D-B (3-1)".
+std::string edgeName(const GraphModel& m, int a, int b, const char* sep);
+
 class ChainWalker {
 public:
     // chain: what the chains are ("arc chain"); links: the fields they follow

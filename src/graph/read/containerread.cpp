@@ -1,7 +1,10 @@
 // Graphs kept in standard containers: the lists chained as a record's would
 // be, so that the checks of the adjacency lists and of the matrix serve
 // them unchanged.
+#include <algorithm>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "dsview/graph/containergraph.h"
 #include "dsview/label.h"
@@ -46,6 +49,28 @@ GraphModel beginContainer(GraphForm form, int kind, int n, int arcnum, const Gra
     return m;
 }
 
+namespace {
+
+// Whether every arc of the lists has its way back, of the same weight, as
+// an undirected graph's lists hold each edge; and they hold one at least.
+bool symmetricLists(const GraphModel& m) {
+    using Arc = std::tuple<int, int, std::string>;
+    std::vector<Arc> there, back;
+    int k = 0;
+    for (int i = 0; i < m.vertexCount(); ++i)
+        for (int c = 0; c < m.rowCells[static_cast<std::size_t>(i)]; ++c, ++k) {
+            const GraphModel::Box& b = m.boxes[static_cast<std::size_t>(k)];
+            there.emplace_back(i, b.end[0], b.weight);
+            back.emplace_back(b.end[0], i, b.weight);
+        }
+    std::sort(there.begin(), there.end());
+    std::sort(back.begin(), back.end());
+    const bool edge = std::any_of(there.begin(), there.end(), [](const Arc& a) { return std::get<0>(a) != std::get<1>(a); });
+    return edge && there == back;
+}
+
+}  // namespace
+
 void finishContainerLists(GraphModel& m) {
     if (m.arcsRead) {
         const int n = m.vertexCount();
@@ -57,8 +82,11 @@ void finishContainerLists(GraphModel& m) {
             for (int c = 0; c < size; ++c, ++k)
                 m.boxes[static_cast<std::size_t>(k)].link[0].box = c + 1 < size ? k + 1 : -1;
         }
+        // DG and DN become UDG and UDN.
+        if (m.kindFromCells && symmetricLists(m)) m.kind += 2;
     }
     finishAdjacencyList(m);
+    mergeRepeatedArcs(m);
 }
 
 void finishContainerMatrix(GraphModel& m) {

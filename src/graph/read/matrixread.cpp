@@ -23,6 +23,13 @@ bool isNoArc(double v) {
     return g_noArcSet ? v == g_noArc : (v == 0 || v == INT_MAX);
 }
 
+// The value drawn as infinity beyond what isNoArc says: the type's maximum
+// and what the cells showed, unless setNoArc chose one value.
+bool isOtherNoArc(const GraphModel& m, double v) {
+    if (g_noArcSet) return false;
+    return (m.cellTypeMax != 0 && v == m.cellTypeMax) || (m.foundNoArc != 0 && v == m.foundNoArc);
+}
+
 std::string cellName(int row, int column) {
     return "arcs[" + std::to_string(row) + "][" + std::to_string(column) + "]";
 }
@@ -44,6 +51,40 @@ namespace graphread {
 
 bool isNoArc(double value) {
     return dsview::isNoArc(value);
+}
+
+bool isNoArc(const GraphModel& m, double value) {
+    return dsview::isNoArc(value) || isOtherNoArc(m, value);
+}
+
+void NoArcFinder::row(int i, const double* values) {
+    const int n = m_Model.vertexCount();
+    for (int j = 0; j < n; ++j) {
+        const double v = values[j];
+        if (i == j) ++m_Diagonal; else ++m_Off;
+        if (isNoArc(m_Model, v) || std::isnan(v)) continue;
+        if (!m_Any || v > m_Max) {
+            if (m_Any) {
+                m_Second = m_AnySecond ? std::max(m_Second, m_Max) : m_Max;
+                m_AnySecond = true;
+            }
+            m_Max = v;
+            m_Any = true;
+            m_MaxOnDiagonal = m_MaxOff = 0;
+        } else if (v < m_Max && (!m_AnySecond || v > m_Second)) {
+            m_Second = v;
+            m_AnySecond = true;
+        }
+        if (v == m_Max) ++(i == j ? m_MaxOnDiagonal : m_MaxOff);
+    }
+}
+
+double NoArcFinder::found() const {
+    if (g_noArcSet || !m_Any || m_Max <= 1) return 0;
+    if (m_AnySecond && m_Max < 10 * std::max(m_Second, 1.0)) return 0;
+    const bool wholeDiagonal = m_Diagonal > 0 && m_MaxOnDiagonal == m_Diagonal;
+    const bool quarter = m_Off > 0 && 4 * m_MaxOff >= m_Off;
+    return wholeDiagonal || quarter ? m_Max : 0;
 }
 
 void useDefaultNoArc() {
@@ -73,7 +114,7 @@ void addMatrixRow(GraphModel& m, int row, const double* values) {
     const std::size_t base = static_cast<std::size_t>(row) * n;
     for (std::size_t j = 0; j < n; ++j) {
         const double v = values[j];
-        if (isNoArc(v)) {
+        if (isNoArc(m, v)) {
             if (v != 0) m.otherNoArcCells.push_back(base + j);
         } else {
             m.arcCells.push_back(GraphModel::Cell{base + j, v, false});
@@ -93,6 +134,22 @@ bool vectorRow(GraphModel& m, int row, int cells) {
     if (cells >= m.vertexCount()) return true;
     m.rowNull[static_cast<std::size_t>(row)] = 2;
     return false;
+}
+
+// Without a stored kind: undirected when every arc off the diagonal has its
+// mirror, of the same value; a network when an arc holds another value than 1.
+static void decideKind(GraphModel& m) {
+    const std::size_t un = static_cast<std::size_t>(m.vertexCount());
+    bool network = false, symmetric = true, offDiagonal = false;
+    for (const GraphModel::Cell& c : m.arcCells) {
+        network = network || c.value != 1;
+        const int i = static_cast<int>(c.index / un), j = static_cast<int>(c.index % un);
+        if (i == j) continue;
+        offDiagonal = true;
+        const GraphModel::Cell* mirror = findCell(m, j, i);
+        symmetric = symmetric && mirror != nullptr && mirror->value == c.value;
+    }
+    m.kind = (symmetric && offDiagonal ? UDG : DG) + (network ? 1 : 0);
 }
 
 static void finishMatrixArcs(GraphModel& m) {
@@ -133,6 +190,7 @@ static void finishMatrixArcs(GraphModel& m) {
     }
 
     const std::size_t un = static_cast<std::size_t>(n);
+    if (m.kindFromCells) decideKind(m);
     if (m.directed()) {
         for (const GraphModel::Cell& c : m.arcCells)
             m.arcs.push_back(GraphModel::Arc{static_cast<int>(c.index / un), static_cast<int>(c.index % un),
@@ -159,7 +217,7 @@ static void finishMatrixArcs(GraphModel& m) {
             if (m.kind == UDN && mirror->value != c.value) {
                 c.wrong = mirror->wrong = true;
                 weight += "/" + valueText(mirror->value);
-                otherWeight.push_back(std::to_string(i) + "-" + std::to_string(j) + " (" + cellName(i, j) + " " +
+                otherWeight.push_back(edgeName(m, i, j, "-") + " (" + cellName(i, j) + " " +
                                       valueText(c.value) + ", " + cellName(j, i) + " " +
                                       valueText(mirror->value) + ")");
             }

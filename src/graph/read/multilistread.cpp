@@ -9,8 +9,8 @@ namespace graphread {
 
 namespace {
 
-std::string edgeName(const GraphModel::Box& b) {
-    return std::to_string(b.end[0]) + "-" + std::to_string(b.end[1]);
+std::string boxName(const GraphModel& m, const GraphModel::Box& b) {
+    return edgeName(m, b.end[0], b.end[1], "-");
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ static void finishMultilistArcs(GraphModel& m) {
                     // Neither of its links belongs to this chain: it ends here.
                     lead->wrong = true;
                     b.wrong = true;
-                    misplaced.push_back(edgeName(b) + " on the edge chain of " + std::to_string(i));
+                    misplaced.push_back(boxName(m, b) + " on the edge chain of " + vertexName(m, i));
                     return false;
                 }
                 if (b.end[0] == i) fromI[k] = 1;
@@ -78,10 +78,10 @@ static void finishMultilistArcs(GraphModel& m) {
             if (fromI[k] || fromJ[k]) {
                 const int seen = fromI[k] ? b.end[0] : b.end[1];
                 const int missed = fromI[k] ? b.end[1] : b.end[0];
-                oneSided.push_back(edgeName(b) + " (on the chain of " + std::to_string(seen) + ", not on that of " +
-                                   std::to_string(missed) + ")");
+                oneSided.push_back(boxName(m, b) + " (on the chain of " + vertexName(m, seen) + ", not on that of " +
+                                   vertexName(m, missed) + ")");
             } else {
-                oneSided.push_back(edgeName(b) + " (on no chain)");
+                oneSided.push_back(boxName(m, b) + " (on no chain)");
             }
         }
     }

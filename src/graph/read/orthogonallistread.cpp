@@ -9,8 +9,8 @@ namespace graphread {
 
 namespace {
 
-std::string arcName(const GraphModel::Box& b) {
-    return std::to_string(b.end[0]) + "->" + std::to_string(b.end[1]);
+std::string arcName(const GraphModel& m, const GraphModel::Box& b) {
+    return edgeName(m, b.end[0], b.end[1], "->");
 }
 
 // What the walks of one family of chains found of each box.
@@ -45,7 +45,7 @@ Reach walkFamily(GraphModel& m, const char* chain, const char* links, Head head,
                     // A box on the chain of a vertex it does not leave (enter).
                     lead->wrong = true;
                     b.wrong = true;
-                    misplaced.push_back(arcName(b) + " on the " + chain + " of " + std::to_string(i) + ", which it does not " + verb);
+                    misplaced.push_back(arcName(m, b) + " on the " + chain + " of " + vertexName(m, i) + ", which it does not " + verb);
                 }
                 return true;
             },
@@ -79,10 +79,10 @@ static void finishOrthogonalListArcs(GraphModel& m) {
         b.endWrong[1] = !m.hasVertex(b.end[1]);
         if (!in.reached[k]) {
             b.wrong = true;
-            leavingOnly.push_back(arcName(b));
+            leavingOnly.push_back(arcName(m, b));
         } else if (!out.reached[k]) {
             b.wrong = true;
-            enteringOnly.push_back(arcName(b));
+            enteringOnly.push_back(arcName(m, b));
         }
         b.wrong = b.wrong || !in.right[k] || !out.right[k];
         m.arcs.push_back(GraphModel::Arc{b.end[0], b.end[1], b.weight, b.wrong, p});

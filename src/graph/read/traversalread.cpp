@@ -7,6 +7,7 @@ namespace dsview {
 
 GraphModel readTraversal(CGraphInfo& info) {
     GraphModel m;
+    m.ownRecord = true;
     m.storedKind = info.getGraphKind();
     m.vexnum = info.getVertexNum();
     m.arcnum = info.getArcNum();

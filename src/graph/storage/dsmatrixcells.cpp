@@ -28,10 +28,19 @@ Rect DsMatrixCells::CellRect(int row, int column) const {
     return Rect{left, top, left + m_CellW, top + m_CellH};
 }
 
+void DsMatrixCells::SetFilled(std::vector<std::pair<std::size_t, int>> cells) {
+    std::sort(cells.begin(), cells.end());
+    m_Filled = std::move(cells);
+}
+
 void DsMatrixCells::CellText(int row, int column, char* text, int& colour) const {
     if (const GraphModel::Cell* cell = m_Model.cellAt(row, column)) {
         formatCellValue(cell->value, text);
         colour = cell->wrong ? RED : m_TextClr;
+        const std::size_t index = static_cast<std::size_t>(row) * static_cast<std::size_t>(m_N) +
+                                  static_cast<std::size_t>(column);
+        const auto f = std::lower_bound(m_Filled.begin(), m_Filled.end(), std::make_pair(index, -1));
+        if (!cell->wrong && f != m_Filled.end() && f->first == index) colour = f->second;
         return;
     }
     colour = m_NoArcClr;
@@ -74,12 +83,16 @@ void DsMatrixCells::Draw(int dispX, int dispY) const {
         auto arc = std::lower_bound(m_Model.arcCells.begin(), m_Model.arcCells.end(), first,
                                     [](const GraphModel::Cell& cell, std::size_t i) { return cell.index < i; });
         auto other = std::lower_bound(m_Model.otherNoArcCells.begin(), m_Model.otherNoArcCells.end(), first);
+        auto filled = std::lower_bound(m_Filled.begin(), m_Filled.end(), std::make_pair(first, -1));
         for (int c = c0; c <= c1; ++c) {
             const std::size_t index = static_cast<std::size_t>(r) * n + static_cast<std::size_t>(c);
             int colour;
             if (arc != m_Model.arcCells.end() && arc->index == index) {
                 formatCellValue(arc->value, text);
                 colour = arc->wrong ? RED : m_TextClr;
+                while (filled != m_Filled.end() && filled->first < index)
+                    ++filled;
+                if (!arc->wrong && filled != m_Filled.end() && filled->first == index) colour = filled->second;
                 ++arc;
             } else {
                 bool infinity = m_Model.network();

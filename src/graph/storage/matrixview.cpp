@@ -5,6 +5,7 @@
 
 #include "dsview/draw/dsbar.h"
 #include "dsview/platform/graphics.h"
+#include "dsview/view/colourroles.h"
 #include "dsview/view/dsconfig.h"
 
 namespace dsview {
@@ -32,6 +33,12 @@ MatrixView::MatrixView(const GraphModel& model) : StorageView(model) {
     const bool noRows = f.vectorRows && (m.rowCells.empty() || m.rowCells[0] < 0);
 
     std::string note = m.network() ? std::string("no arc: ") + kInfinityChar : "no arc: 0";
+    // The matrix's own infinity, as the cells showed it (a course's MaxInt).
+    if (m.foundNoArc != 0) {
+        char value[24];
+        formatCellValue(m.foundNoArc, value);
+        note += std::string(" (and ") + value + ")";
+    }
     if (!m.arcsRead) note = NotReadNote("arcnum", "arcs");
     std::vector<Template> templates;
     if (f.vectorRows) templates.push_back(Template{"row", {{"size", DsConfig::lineClr}, {"data", DsConfig::lineClr}}});
@@ -132,14 +139,17 @@ MatrixView::MatrixView(const GraphModel& model) : StorageView(model) {
     // A highlighted arc fills its cell (an undirected edge both of its cells).
     const VertexMarks& marks = GetMarks();
     if (!marks.empty()) {
+        std::vector<std::pair<std::size_t, int>> filled;
         for (const GraphModel::Cell& c : m.arcCells) {
             const int row = static_cast<int>(c.index / static_cast<std::size_t>(n));
             const int col = static_cast<int>(c.index % static_cast<std::size_t>(n));
-            const int colour = marks.arcColour(row, col);
-            if (colour < 0) continue;
+            const int fill = marks.arcColour(row, col);
+            if (fill < 0) continue;
             const Rect r = m_Cells->CellRect(row, col);
-            srcList.add(new DsBar(r.left, r.top, r.right, r.bottom, colour));
+            srcList.add(new DsBar(r.left, r.top, r.right, r.bottom, fill));
+            filled.emplace_back(c.index, colour::textOnFill(fill));
         }
+        cellsOf->SetFilled(std::move(filled));
     }
     srcList.add(std::move(cellsOf));
 }

@@ -365,13 +365,22 @@ DsFieldBox* StorageView::AddBox(std::unique_ptr<DsFieldBox> box, int storageBox,
     // Highlights go under the box: a vertex's data field, an arc's whole box.
     const Rect r = p->GetRect();
     if (vertex >= 0 && !m_Marks.empty() && p->FieldCount() > 0) {
-        const int colour = m_Marks.vertexColour(vertex);
-        if (colour >= 0) srcList.add(new DsBar(p->FieldLeft(0), r.top, p->FieldRight(0), r.bottom, colour));
+        const int fill = m_Marks.vertexColour(vertex);
+        if (fill >= 0) {
+            srcList.add(new DsBar(p->FieldLeft(0), r.top, p->FieldRight(0), r.bottom, fill));
+            if (p->KindOf(0) == DsFieldBox::Field::Value && p->TextColourOf(0) != colour::kFault)
+                p->SetTextColour(0, colour::textOnFill(fill));
+        }
     }
     if (storageBox >= 0 && static_cast<std::size_t>(storageBox) < m_BoxColours.size() &&
-        m_BoxColours[static_cast<std::size_t>(storageBox)] >= 0)
-        srcList.add(
-            new DsBar(r.left, r.top, r.right, r.bottom, m_BoxColours[static_cast<std::size_t>(storageBox)]));
+        m_BoxColours[static_cast<std::size_t>(storageBox)] >= 0) {
+        const int fill = m_BoxColours[static_cast<std::size_t>(storageBox)];
+        srcList.add(new DsBar(r.left, r.top, r.right, r.bottom, fill));
+        // Every value reads on the fill; a fault's red and the null mark stay.
+        for (int i = 0; i < p->FieldCount(); ++i)
+            if (p->KindOf(i) == DsFieldBox::Field::Value && p->TextColourOf(i) != colour::kFault)
+                p->SetTextColour(i, colour::textOnFill(fill));
+    }
     if (vertex >= 0 && static_cast<std::size_t>(vertex) < m_VertexBoxes.size())
         m_VertexBoxes[static_cast<std::size_t>(vertex)] = p;
     if (storageBox >= 0 && static_cast<std::size_t>(storageBox) < m_StorageBoxes.size())

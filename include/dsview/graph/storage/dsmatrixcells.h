@@ -5,6 +5,10 @@
 // small one.
 #pragma once
 
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "dsview/draw/dssrc.h"
 #include "dsview/graph/graphmodel.h"
 
@@ -26,6 +30,9 @@ public:
     Rect CellRect(int row, int column) const;
     // What the cell shows and in which colour; text holds 24 characters.
     void CellText(int row, int column, char* text, int& colour) const;
+    // The arc cells that stand on a fill (a highlight drawn under them),
+    // with the text colour that reads there.
+    void SetFilled(std::vector<std::pair<std::size_t, int>> cells);
 
 private:
     const GraphModel& m_Model;
@@ -37,6 +44,7 @@ private:
     int m_LineClr;
     int m_TextClr;
     int m_NoArcClr;
+    std::vector<std::pair<std::size_t, int>> m_Filled;  // (cell index, text colour), sorted
 };
 
 }  // namespace dsview
