@@ -10,7 +10,10 @@ need_browser
 # dfs: eight display calls with captions and marks.
 input="6 7  0 1  0 2  1 3  2 3  3 4  2 5  4 5"
 echo "$input" | DSVIEW_BACKEND=headless DSVIEW_KEYS="Esc Esc Esc s Esc" DSVIEW_SNAPSHOTS="$work/dfsref" \
-    "$DSVIEW_BIN/dfs" >/dev/null || fail "the headless dfs run failed"
+    DSVIEW_FILM="$work/dfsref.html" "$DSVIEW_BIN/dfs" >/dev/null || fail "the headless dfs run failed"
+# A frame of the film for every picture: the storage view after s is the fifth.
+mapfile -t captions < <(film_captions "$work/dfsref.html")
+[ "${#captions[@]}" -eq 9 ] || fail "the headless run's film has ${#captions[@]} frames, not 9"
 caption='document.getElementById("caption").textContent'
 status='document.getElementById("status").textContent'
 echo "$input" | DSVIEW_BACKEND=web webview --out "$work/dfs.out" --err "$work/dfs.err" "$DSVIEW_BIN/dfs" -- \
@@ -28,14 +31,14 @@ mapfile -t page <"$work/dfs.page"
 expect_line() {  # expect_line INDEX TEXT WHAT
     [ "${page[$1]}" = "$2" ] || fail "$3: [${page[$1]}], not [$2]"
 }
-expect_line 0 "the graph; the search starts at 0   order: " "the first call's caption"
+expect_line 0 "${captions[0]}" "the first call's caption"
 expect_line 1 "The program waits for your keys." "the status in a call"
-expect_line 2 "visit 0   order: 0" "the second call's caption"
-expect_line 3 "visit 5   order: 0 2 5" "the fourth call's caption"
+expect_line 2 "${captions[1]}" "the second call's caption"
+expect_line 3 "${captions[3]}" "the fourth call's caption"
 wakes=$(sed -n 's/^program cpu [0-9]* ms, wake-ups \([0-9]*\);.*/\1/p' <<<"${page[4]}")
 [ -n "$wakes" ] || fail "no idle figures: ${page[4]}"
 [ "$wakes" -le 2 ] || fail "the program woke $wakes times in a second while the page waited: ${page[4]}"
-expect_line 5 "done: the red arcs are the depth-first spanning tree   order: 0 2 5 4 3 1" "the last call's caption"
+expect_line 5 "${captions[8]}" "the last call's caption"
 expect_line 7 "1 The program has ended." "the page was reloaded, or not told of the end"
 expect_line 8 "exit 0" "dfs"
 echo "live view: one page for every display call, idle while it waits"

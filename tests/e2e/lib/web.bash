@@ -27,3 +27,14 @@ same_picture() {  # same_picture SHOT SNAPSHOT WHAT
 
 # The lines of standard error that give the page's address.
 address_lines() { grep -c '^dsview: open http://127\.0\.0\.1:[0-9]*/?token=[0-9a-f]\{32\} in a browser to see the pictures$' "$1"; }
+
+# The captions of a film's frames, one a line (what the page must show for
+# the same pictures).
+film_captions() {
+    python3 -c '
+import json, sys
+page = open(sys.argv[1]).read()
+start = page.index("id=\"frames\">") + len("id=\"frames\">")
+for frame in json.loads(page[start:page.index("</script>", start)]):
+    print(frame["caption"])' "$1"
+}
