@@ -48,3 +48,5 @@ film() {
 }
 film film-listsort "$sortinput" "$bin/listsort"
 film film-dfs "$dfsinput" "$bin/dfs"
+film film-merge "$mergeinput" "$bin/mergelists"
+film film-reverse "$reverseinput" "$bin/reverselist"

@@ -74,3 +74,10 @@ shot marks-list-sorted "" 5 "$sortinput" "$bin/listsort"
 dfsinput='6 7  0 1  0 2  1 3  2 3  3 4  2 5  4 5\n'
 shot marks-dfs "" 6 "$dfsinput" "$bin/dfs"
 shot marks-dfs-storage "Esc Esc Esc Esc Esc s" 7 "$dfsinput" "$bin/dfs"
+# Scenes: a merge of two sorted lists and a list reversed into a new head,
+# several structures in one picture with what each step changed
+# (DSVIEW_CHANGES=1), and both runs as films (scripts/gallery.sh).
+mergeinput='1 4 6 9 -1 2 3 7 -1\n'
+reverseinput='1 2 3 4 5 -1\n'
+shot scene-merge "" 4 "$mergeinput" env DSVIEW_CHANGES=1 "$bin/mergelists"
+shot scene-reverse "" 4 "$reverseinput" env DSVIEW_CHANGES=1 "$bin/reverselist"

@@ -56,7 +56,8 @@ Rect grown(const Rect& r, int by) { return Rect{r.left - by, r.top - by, r.right
 
 }  // namespace
 
-SceneView::SceneView(Scene& scene, const SceneChanges* changes) : m_Changes(ChangeHistory::on()) {
+SceneView::SceneView(Scene& scene, const SceneChanges* changes, bool allBoxes)
+    : m_AllBoxes(allBoxes), m_Changes(ChangeHistory::on()) {
     CallState* state = CallState::current();
     if (state != nullptr) {
         LayOut(scene, changes, *state);
@@ -89,13 +90,28 @@ void SceneView::LayOut(Scene& scene, const SceneChanges* changes, CallState& sta
 
     int y = PictureTop();
     m_Bands.assign(scene.entries().size(), BandPlace{});
-    for (std::size_t k : BandOrder(scene)) {
+    const std::vector<std::size_t> order = BandOrder(scene);
+    // The parts whose boxes a later part's arrow ends on.
+    m_Held.assign(scene.entries().size(), 0);
+    for (const Scene::Entry& e : scene.entries()) {
+        if (!e.part) continue;
+        std::vector<const void*> targets;
+        if (e.part->cutRoot() != nullptr) targets.push_back(e.part->cutRoot());
+        for (const ScenePart::Cut& c : e.part->cuts())
+            targets.push_back(c.target);
+        for (const void* t : targets)
+            if (const AddressTable::Place* at = scene.drawnAt(t)) m_Held[at->part] = 1;
+    }
+    for (std::size_t k : order) {
         const Scene::Entry& e = scene.entries()[k];
         int top = y;
         // A band stays where it stood in the last picture unless the bands
         // above it have grown.
         if (changes != nullptr) top = std::max(top, changes->keptTop(e.name));
-        BandPlace place = LayOutBand(scene, k, top, changes, state);
+        // Where the last band ends matters only to the change marks (the
+        // view finds the picture's extent itself).
+        const bool last = k == order.back() && changes == nullptr;
+        BandPlace place = LayOutBand(scene, k, top, changes, state, !last);
         if (changes != nullptr) place.bottom = AddGhosts(*changes, &e.name, place.bottom);
         m_Bands[k] = std::move(place);
         m_Laid.push_back(k);
@@ -125,13 +141,22 @@ std::vector<std::size_t> SceneView::BandOrder(const Scene& scene) const {
     std::vector<std::vector<std::size_t>> after(entries.size());
     std::vector<std::size_t> roots, loose;
     for (std::size_t k = 0; k < entries.size(); ++k) {
+        const ScenePart* part = entries[k].part.get();
+        // A root whose first node another structure holds stands right
+        // below that structure, its arrow short.
+        if (part != nullptr && part->empty() && part->cutRoot() != nullptr) {
+            const AddressTable::Place* at = scene.drawnAt(part->cutRoot());
+            if (at != nullptr && at->part < k) {
+                after[at->part].push_back(k);
+                continue;
+            }
+        }
         if (entries[k].head != Band::Head::None) {
             roots.push_back(k);
             continue;
         }
         // A piece that runs into a structure goes right below it.
-        const ScenePart& part = *entries[k].part;
-        const AddressTable::Place* at = part.cuts().empty() ? nullptr : scene.drawnAt(part.cuts().front().target);
+        const AddressTable::Place* at = part->cuts().empty() ? nullptr : scene.drawnAt(part->cuts().front().target);
         if (at != nullptr && at->part < k)
             after[at->part].push_back(k);
         else
@@ -176,7 +201,7 @@ int SceneView::PieceShift(const Scene& scene, const ScenePart& part) const {
 }
 
 SceneView::BandPlace SceneView::LayOutBand(Scene& scene, std::size_t k, int top, const SceneChanges* changes,
-                                           CallState& state) {
+                                           CallState& state, bool measure) {
     Scene::Entry& e = scene.entries()[k];
     BandPlace place;
     place.name = e.name;
@@ -190,8 +215,11 @@ SceneView::BandPlace SceneView::LayOutBand(Scene& scene, std::size_t k, int top,
         const Rect nb = box->GetBox();
         srcList.add(box);
         Rect target;
-        const Point from{nb.right, centreOf(nb).y};
         if (part != nullptr && part->cutRoot() != nullptr && BoxOf(scene, nullptr, part->cutRoot(), target)) {
+            // From the edge of the name's box that faces the node.
+            const Point from = target.bottom < nb.top ? Point{centreOf(nb).x, nb.top}
+                               : target.top > nb.bottom ? Point{centreOf(nb).x, nb.bottom}
+                                                        : Point{nb.right, centreOf(nb).y};
             const Point tip = arrowTip(target, from);
             srcList.addArrow(from.x, from.y, tip.x, tip.y, DsConfig::lineClr);
         } else {
@@ -209,7 +237,8 @@ SceneView::BandPlace SceneView::LayOutBand(Scene& scene, std::size_t k, int top,
     band.name = e.name;
     if (e.head == Band::Head::None) band.firstShift = PieceShift(scene, *part);
     band.newClr = SceneChanges::kNewClr;
-    band.expect(graph != nullptr ? static_cast<std::size_t>(graph->vertexCount()) : part->size());
+    band.expect(graph != nullptr ? static_cast<std::size_t>(graph->vertexCount()) : part->size(),
+                m_AllBoxes || changes != nullptr || !part->cuts().empty() || m_Held[k]);
     if (changes != nullptr) {
         const SceneChanges::EntryChanges& ch = changes->of(k);
         for (const auto& link : ch.newLinks)
@@ -239,10 +268,9 @@ SceneView::BandPlace SceneView::LayOutBand(Scene& scene, std::size_t k, int top,
     }
     view.reset();
 
-    place.boxes.resize(band.boxes().size());
-    for (std::size_t i = 0; i < band.boxes().size(); ++i)
-        if (band.hasBox(i)) place.boxes[i] = part->wholeBox(band.boxes()[i]);
-        else place.boxes[i] = Rect{0, 0, -1, -1};
+    place.boxes = band.takeBoxes();
+    for (Rect& box : place.boxes)
+        if (box.right >= box.left) box = part->wholeBox(box);
 
     int bottom = top;
     if (e.head == Band::Head::Named && graph != nullptr) {
@@ -260,7 +288,7 @@ SceneView::BandPlace SceneView::LayOutBand(Scene& scene, std::size_t k, int top,
         srcList.add(box);
         srcList.addArrow(nb.right, midY, root.left, midY, DsConfig::lineClr);
     }
-    place.bottom = BottomAfter(before, bottom);
+    place.bottom = measure ? BottomAfter(before, bottom) : bottom;
     return place;
 }
 

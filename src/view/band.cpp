@@ -14,10 +14,16 @@ std::uint64_t arcKey(int from, int to) {
 
 }  // namespace
 
-void Band::expect(std::size_t nodes) { m_Boxes.assign(nodes, kNoBox); }
+void Band::expect(std::size_t nodes, bool all) {
+    m_All = all;
+    m_Boxes.assign(all ? nodes : std::min<std::size_t>(nodes, 1), kNoBox);
+}
 
 void Band::placed(std::size_t node, const Rect& box) {
-    if (node >= m_Boxes.size()) m_Boxes.resize(node + 1, kNoBox);
+    if (node >= m_Boxes.size()) {
+        if (!m_All) return;
+        m_Boxes.resize(node + 1, kNoBox);
+    }
     m_Boxes[node] = box;
 }
 

@@ -198,7 +198,7 @@ TEST_F(SceneChangesTest, OffByDefaultAndSwitchedByTheConfiguration) {
         platform::Options options;
         options.backend = "headless";
         options.changes = changes;
-        const std::string dir = testsupport::makeTempDir();
+        const TempDir dir;
         if (film) options.filmPath = dir + "/film.html";
         platform::configure(options);
         EXPECT_EQ(showingChanges(), on) << changes << " " << film;
@@ -210,8 +210,8 @@ TEST_F(SceneChangesTest, OffByDefaultAndSwitchedByTheConfiguration) {
 TEST_F(SceneChangesTest, TheKeyCSwitchesChangeMarksFromThePictureItRebuilds) {
     LNode* La = pool.list({1, 2});
     LNode* Lb = pool.list({5});
-    const std::string dir = testsupport::makeTempDir();
-    testsupport::useHeadless("c Esc Esc", dir);
+    const TempDir dir;
+    testsupport::useHeadless("c Esc Esc", dir.path());
     dsview::show({{"La", La}, {"Lb", Lb}});  // c: rebuilt with marks on; Esc
     EXPECT_TRUE(showingChanges());
     nth(La, 1)->next = pool.node(3);

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -90,11 +91,28 @@ struct Shot {
     }
 };
 
+// A fresh directory, removed with what it holds when the test is done with it.
+class TempDir {
+public:
+    TempDir() : m_Path(testsupport::makeTempDir()) {}
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_Path, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return m_Path; }
+    std::string operator+(const char* name) const { return m_Path + name; }
+
+private:
+    std::string m_Path;
+};
+
 // Runs each step (one display call each) headless with no key, so each
 // shows its first screen and goes; keys, when given, go to the first.
 inline std::vector<Shot> shoot(const std::vector<std::function<void()>>& steps, const std::string& keys = "") {
-    const std::string dir = testsupport::makeTempDir();
-    testsupport::useHeadless(keys, dir);
+    const TempDir dir;
+    testsupport::useHeadless(keys, dir.path());
     std::vector<Shot> shots;
     int before = 0;
     for (const auto& step : steps) {
@@ -122,7 +140,7 @@ inline std::unique_ptr<SceneView> layOut(const std::vector<SceneRoot>& roots, co
     state.marks = marks;
     CallState::Scope scope(&state);
     Scene scene(roots, &state.marks, false);
-    return std::make_unique<SceneView>(scene, nullptr);
+    return std::make_unique<SceneView>(scene, nullptr, true);
 }
 
 }  // namespace scenetest

@@ -257,10 +257,12 @@ TEST_F(SceneTest, TwoRootsNamingOneNodeShareItsBox) {
     const Shot s = shoot({[&] { dsview::show({{"La", La}, {"Lb", La->next}}); }})[0];
     const auto view = layOut({{"La", La}, {"Lb", La->next}});
     ASSERT_TRUE(view->Bands()[1].boxes.empty());
-    // Lb's pointer box, its arrow up into 3's box.
+    // Lb's pointer box right below La, its arrow from the box's top up into 3's box.
     const Point name = s.label("Lb");
     const Rect three = view->Bands()[0].boxes[1];
-    const Point from{name.x + 2 * 8 + 2, name.y + 4};
+    EXPECT_GT(name.y, three.bottom);
+    EXPECT_LT(name.y, three.bottom + 2 * SceneView::kBandGap);
+    const Point from{name.x + 7, name.y - 3};
     EXPECT_TRUE(inkAlong(s.picture, from, Point{std::clamp(from.x, three.left + 3, three.right - 3), three.bottom},
                          kBlue));
 }
@@ -315,8 +317,8 @@ TEST_F(SceneTest, TheKeysActOnEveryStructureOfTheScene) {
     int r0[4] = {0, 1, 0, 1}, r1[4] = {1, 0, 1, 0}, r2[4] = {0, 1, 0, 1}, r3[4] = {1, 0, 1, 0};
     int* rows[4] = {r0, r1, r2, r3};
     const MGraph G = square(vexs, rows);
-    const std::string dir = testsupport::makeTempDir();
-    testsupport::useHeadless("t s z", dir);
+    const TempDir dir;
+    testsupport::useHeadless("t s z", dir.path());
     platform::startRecording();
     dsview::show({{"La", La}, {"T", T}, {"G", G}});
     const auto ops = platform::stopRecording();
@@ -354,8 +356,8 @@ TEST_F(SceneTest, AnExportHoldsTheWholeScene) {
     const auto view = layOut(roots);
     const int bottom = view->Bands().back().bottom;
     ASSERT_GT(bottom, 480) << "taller than the screen";
-    const std::string dir = testsupport::makeTempDir();
-    testsupport::useHeadless("", "", dir);
+    const TempDir dir;
+    testsupport::useHeadless("", "", dir.path());
     dsview::show({roots[0], roots[1], roots[2], roots[3], roots[4], roots[5], roots[6], roots[7], roots[8], roots[9],
                   roots[10], roots[11]});
     const Picture exported = Picture::load(dir + "/view-0001.png");

@@ -19,7 +19,9 @@ namespace dsview {
 class SceneView : public WinView {
 public:
     // changes: what changed since the last picture; null draws none.
-    SceneView(Scene& scene, const SceneChanges* changes);
+    // allBoxes: Bands() holds every node's box, not only those the scene
+    // needs (to mark changes and draw the arrows between bands).
+    SceneView(Scene& scene, const SceneChanges* changes, bool allBoxes = false);
     ~SceneView() override;
 
     void setConfig() override;
@@ -53,8 +55,10 @@ private:
     std::vector<std::size_t> BandOrder(const Scene& scene) const;
     // How far right a piece starts so that it ends left of the node it runs into.
     int PieceShift(const Scene& scene, const ScenePart& part) const;
-    // The band of entry k from top: its drawables, its place.
-    BandPlace LayOutBand(Scene& scene, std::size_t k, int top, const SceneChanges* changes, CallState& state);
+    // The band of entry k from top: its drawables, its place (its bottom
+    // measured when measure is true).
+    BandPlace LayOutBand(Scene& scene, std::size_t k, int top, const SceneChanges* changes, CallState& state,
+                         bool measure);
     // The links of entry k cut where it runs into an earlier band.
     void AddCutLinks(const Scene& scene, std::size_t k, const SceneChanges* changes);
     // The ghosts whose band was name, in a row below bottom; the new bottom.
@@ -67,8 +71,10 @@ private:
 
     std::vector<BandPlace> m_Bands;  // by entry
     std::vector<std::size_t> m_Laid;  // the entries laid out, in order
+    std::vector<char> m_Held;         // by entry: another part's arrow ends in it
     std::vector<Rect> m_GhostBoxes;  // by ghost, empty where not drawn
     std::vector<std::shared_ptr<const ScenePart>> m_Kept;
+    bool m_AllBoxes;
     bool m_HasList = false;
     bool m_HasGraph = false;
     bool m_HasStorage = false;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dsview/common.h"
@@ -39,10 +40,12 @@ public:
 
     // Where node (or vertex) i's box went, by the index of the model; an
     // empty rectangle (right < left) for a node not drawn. expect sizes the
-    // table for a model of that many nodes.
-    void expect(std::size_t nodes);
+    // table for a model of that many nodes; all false keeps node 0's alone
+    // (a scene needs every box only to mark changes and shared nodes).
+    void expect(std::size_t nodes, bool all = true);
     void placed(std::size_t node, const Rect& box);
     const std::vector<Rect>& boxes() const { return m_Boxes; }
+    std::vector<Rect> takeBoxes() { return std::move(m_Boxes); }
     bool hasBox(std::size_t node) const { return node < m_Boxes.size() && m_Boxes[node].right >= m_Boxes[node].left; }
 
     // The links that are new since the last picture, drawn in newClr: slot
@@ -67,6 +70,7 @@ private:
     SrcList* m_Into;
     int m_Top;
     std::vector<Rect> m_Boxes;
+    bool m_All = true;
     std::vector<std::uint8_t> m_NewSlots;
     std::vector<std::uint64_t> m_NewArcs;
 };
