@@ -17,6 +17,7 @@
 #include "platform/input/key_script.h"
 #include "platform/message.h"
 #include "platform/output/outputdir.h"
+#include "platform/output/outputowner.h"
 #include "platform/platform_state.h"
 #include "platform/largepages.h"
 #include "platform/output/png_io.h"
@@ -191,7 +192,7 @@ int parseChanges(const char* text) {
 bool parseNoWait(const char* text) {
     if (text == nullptr || *text == '\0' || std::strcmp(text, "0") == 0) return false;
     if (std::strcmp(text, "1") == 0) return true;
-    configError(std::string("DSVIEW_NOWAIT is '") + text + "'; use 1 (or 0)");
+    configError("DSVIEW_NOWAIT is '" + printable(text) + "'; use 1 (or 0)");
 }
 
 void ensureConfigured() {
@@ -230,6 +231,7 @@ void configure(const Options& options) {
     s.lastKey = Key{};
     resetViewExports(options.exportDir);
     Film::reset(options.filmPath);
+    ownOutput();
     s.noWait = options.noWait;
     s.changes = options.changes;
     ++s.configurations;

@@ -3,8 +3,10 @@
 # opens it: headless Chromium driven through its DevTools protocol
 # (tests/tools/browser.py). The arrow keys, the buttons, the slider, Home,
 # End and the play button step through the frames, the frame shown is the
-# export of that display call pixel for pixel, #N opens frame N, and the
-# page of a program killed after three calls holds those three frames.
+# export of that display call pixel for pixel, the page opens at its last
+# frame and #N opens frame N, the page of a program killed after three
+# calls holds those three frames, and a page cut short at any byte opens
+# with the frames that are whole.
 set -u
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -43,7 +45,7 @@ echo "5 2 4 1 3 -1" | DSVIEW_BACKEND=headless DSVIEW_NOWAIT=1 DSVIEW_FILM="$work
 [ "$(ls "$work/views" | wc -l)" -eq 10 ] || fail "exports: $(ls "$work/views")"
 page="file://$work/sort.html"
 
-browser "$page" "eval:$frame" key:ArrowRight key:ArrowRight "eval:$frame" "eval:location.hash" \
+browser "$page" "eval:$frame" key:Home key:ArrowRight key:ArrowRight "eval:$frame" "eval:location.hash" \
     "shot:picture:$work/right2.png" "eval:document.getElementById('caption').textContent" \
     key:End "eval:$frame" key:Home "eval:$frame" key:ArrowLeft "eval:$frame" \
     click:next "eval:$frame" click:last "eval:$frame" key:ArrowRight "eval:$frame" click:prev "eval:$frame" \
@@ -51,7 +53,7 @@ browser "$page" "eval:$frame" key:ArrowRight key:ArrowRight "eval:$frame" "eval:
     "eval:($slider.value = 6, $slider.dispatchEvent(new Event('input')), $frame)" \
     "eval:document.getElementById('counter').textContent" \
     >"$work/keys.out" 2>"$work/keys.err" || fail "browser: $(cat "$work/keys.err")"
-expect keys 1 3 "#3" "pass 1: 1 swapped into p; the green part is sorted" 10 1 1 2 10 10 9 1 6 "frame 6 of 10"
+expect keys 10 3 "#3" "pass 1: 1 swapped into p; the green part is sorted" 10 1 1 2 10 10 9 1 6 "frame 6 of 10"
 same_picture "$work/right2.png" "$work/views/view-0003.png"
 
 # Play steps once a second from where it stands, and stops when pressed again.
@@ -61,13 +63,33 @@ read -r -d '' playing paused <"$work/play.out"
 { [ "$playing" -ge 7 ] && [ "$playing" -le 9 ]; } || fail "after 2.5 s of play at frame $playing, not 8"
 [ "$paused" = "$playing" ] || fail "paused at $playing, then on to $paused"
 
-# #N in the address opens frame N, and a new #N in the same tab goes there.
+# #N in the address opens frame N, and a new #N in the same tab goes there;
+# a number beyond the frames opens the last.
 browser "$page#7" "eval:$frame" "shot:picture:$work/hash7.png" "goto:$page#4" "eval:$frame" \
     "shot:picture:$work/hash4.png" "goto:$page#99" "eval:$frame" \
     >"$work/hash.out" 2>"$work/hash.err" || fail "browser: $(cat "$work/hash.err")"
-expect hash 7 4 1
+expect hash 7 4 10
 same_picture "$work/hash7.png" "$work/views/view-0007.png"
 same_picture "$work/hash4.png" "$work/views/view-0004.png"
+
+# --- The page cut short: the frames before the cut, the last of them shown. ---
+# Offsets of the records' opening tags (each on a line of its own).
+offset() { grep -bo "<script type=\"application/json\" data-frame=\"$1\">" "$work/sort.html" | cut -d: -f1; }
+cut_at() { head -c "$2" "$work/sort.html" >"$work/cut-$1.html"; }
+cut_at head "$(offset 1)"                   # the head only
+cut_at in5 "$(($(offset 6) - 100))"         # inside frame 5's data
+cut_at after6 "$(($(offset 7) - 1))"        # just after frame 6's record
+cut_at end7 "$(($(offset 8) - 4))"          # inside frame 7's closing tag
+cut_at tag8 "$(($(offset 8) + 20))"         # inside frame 8's opening tag
+count="eval:$slider.max + ' ' + $frame + ' ' + document.getElementById('counter').textContent"
+browser "file://$work/cut-head.html" "eval:$frame + ' ' + document.getElementById('title').textContent" \
+    "goto:file://$work/cut-in5.html" "$count" "shot:picture:$work/cut5.png" \
+    "goto:file://$work/cut-after6.html" "$count" "goto:file://$work/cut-end7.html" "$count" \
+    "goto:file://$work/cut-tag8.html" "$count" "shot:picture:$work/cut8.png" "key:Home" "eval:$frame" \
+    >"$work/cut.out" 2>"$work/cut.err" || fail "browser: $(cat "$work/cut.err")"
+expect cut "0 No view was shown." "4 4 frame 4 of 4" "6 6 frame 6 of 6" "6 6 frame 6 of 6" "7 7 frame 7 of 7" 1
+same_picture "$work/cut5.png" "$work/views/view-0004.png"
+same_picture "$work/cut8.png" "$work/views/view-0007.png"
 
 # --- A program killed after its third display call. ---
 DSVIEW_BACKEND=headless DSVIEW_NOWAIT=1 DSVIEW_FILM="$work/killed.html" DSVIEW_EXPORT="$work/killed" \

@@ -26,4 +26,18 @@ want="dsview: DSVIEW_BACKEND is 'sdl\\n\\x01'; use 'sdl', 'headless' or 'web'"
 if [ "$(cat "$work/err")" != "$want" ]; then
     echo "backend with a newline: stderr is not '$want':"; cat -A "$work/err"; exit 1
 fi
+# The same for every setting whose value is echoed in its error: VARIABLE,
+# its value (printf), the value as the message must show it, the advice.
+while IFS='|' read -r variable value shown advice; do
+    rc=0
+    env "$variable=$(printf "$value")" DSVIEW_BACKEND=headless DSVIEW_KEYS="a" "$DSVIEW_BIN/keydemo" \
+        >"$work/out" 2>"$work/err" || rc=$?
+    want="dsview: $variable is '$shown'; $advice"
+    if [ "$rc" -ne 2 ] || [ "$(cat "$work/err")" != "$want" ]; then
+        echo "$variable: exit code $rc, stderr not '$want':"; cat -A "$work/err"; exit 1
+    fi
+done <<'CASES'
+DSVIEW_NOWAIT|1\n\033[31m|1\n\x1b[31m|use 1 (or 0)
+DSVIEW_SCALE|2\t\001|2\t\x01|use a whole number from 1 to 16
+CASES
 echo ok

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The user's files in the output directories, as the sample programs meet
-# them: a link named like a snapshot or an export is replaced, never written
-# through; a FIFO there never blocks the program; a full disk (the file
+# them: only a regular file named like a snapshot or an export is replaced;
+# a link, dangling or not, is left as it is and never written through; a
+# FIFO there is left alone and never blocks the program; a full disk (the file
 # size limit, which refuses writes the same way) leaves the earlier file as
 # it was, says the file and the reason once, and the program goes on; an
 # export far larger than the memory there is is written all the same, a
@@ -29,12 +30,12 @@ graph="0 200 0 $(seq 1 200)"
 #   replaced (an earlier file that the picture replaces)
 #   limit: none, disk (files of at most 1 KB), memory (60 MB of address space)
 cases=(
-  "snapshot-link|DSVIEW_SNAPSHOTS|0002.png|link|none|"
-  "snapshot-dangling|DSVIEW_SNAPSHOTS|0001.png|dangling|none|"
-  "snapshot-fifo|DSVIEW_SNAPSHOTS|0001.png|fifo|none|"
+  "snapshot-link|DSVIEW_SNAPSHOTS|0002.png|link|none|cannot write snapshots to 'DIR': DIR/0002.png: a symbolic link stands there, not a regular file: left as it is"
+  "snapshot-dangling|DSVIEW_SNAPSHOTS|0001.png|dangling|none|cannot write snapshots to 'DIR': DIR/0001.png: a symbolic link stands there, not a regular file: left as it is"
+  "snapshot-fifo|DSVIEW_SNAPSHOTS|0001.png|fifo|none|cannot write snapshots to 'DIR': DIR/0001.png: a FIFO stands there, not a regular file: left as it is"
   "snapshot-full-disk|DSVIEW_SNAPSHOTS|0001.png|earlier|disk|cannot write snapshots to 'DIR': DIR/0001.png: File too large"
-  "export-link|DSVIEW_EXPORT|view-0001.png|link|none|"
-  "export-fifo|DSVIEW_EXPORT|view-0002.png|fifo|none|"
+  "export-link|DSVIEW_EXPORT|view-0001.png|link|none|cannot export pictures to 'DIR': DIR/view-0001.png: a symbolic link stands there, not a regular file: left as it is"
+  "export-fifo|DSVIEW_EXPORT|view-0002.png|fifo|none|cannot export pictures to 'DIR': DIR/view-0002.png: a FIFO stands there, not a regular file: left as it is"
   "export-full-disk|DSVIEW_EXPORT|view-0001.png|earlier|disk|cannot export pictures to 'DIR': DIR/view-0001.png: File too large"
   "export-in-little-memory|DSVIEW_EXPORT|view-0001.png|replaced|memory|"
 )
@@ -81,6 +82,10 @@ for c in "${cases[@]}"; do
     fail "$name: standard error is '$(cat "$work/$name/stderr")', not '$expected'"
   if [ "$stands" = earlier ]; then
     [ "$(cat "$dir/$file")" = "an earlier picture" ] || fail "$name: the earlier file was changed"
+  elif [ "$stands" = link ] || [ "$stands" = dangling ]; then
+    [ -L "$dir/$file" ] || fail "$name: the link was replaced"
+  elif [ "$stands" = fifo ]; then
+    [ -p "$dir/$file" ] || fail "$name: the FIFO was replaced"
   else
     # Replaced by the program's own picture, a plain file.
     [ -f "$dir/$file" ] && [ ! -L "$dir/$file" ] || fail "$name: $file is not a plain file now"

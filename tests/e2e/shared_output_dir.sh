@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Two programs given one snapshot directory (and one export directory) at
-# once: the first holds them for its whole run; the second says so once on
-# standard error, writes nothing there and still runs to its end. The
-# directory then holds exactly the first program's pictures.
+# Two programs given one snapshot directory (and one export directory, and
+# one film) at once: the first holds them for its whole run; the second says
+# so once on standard error, writes nothing there and still runs to its end.
+# The directory then holds exactly the first program's pictures, the film
+# its frames.
 set -euo pipefail
 bin="${DSVIEW_BIN:?DSVIEW_BIN names the directory of the example programs}"
 tools="${DSVIEW_TOOLS:?DSVIEW_TOOLS names the directory of the test tools}"
@@ -27,7 +28,7 @@ views="$work/views"
 # the rest of its input, which comes through a FIFO held open here.
 mkfifo "$work/input"
 DSVIEW_BACKEND=headless DSVIEW_KEYS= DSVIEW_SNAPSHOTS="$shots" DSVIEW_EXPORT="$views" \
-  "$bin/dslist" <"$work/input" >"$work/first.out" 2>"$work/first.err" &
+  DSVIEW_FILM="$work/run.html" "$bin/dslist" <"$work/input" >"$work/first.out" 2>"$work/first.err" &
 first_pid=$!
 exec 3>"$work/input"
 printf '5 10 15 -1\n' >&3
@@ -40,11 +41,12 @@ grep -q 'please input mink and maxk:' "$work/first.out" || fail "the first progr
 # The second program, with the first one mid-run: a different list, whole.
 rc=0
 printf '1 2 3 4 -1\n1 4\n' | DSVIEW_BACKEND=headless DSVIEW_KEYS="Down Esc" DSVIEW_SNAPSHOTS="$shots" \
-  DSVIEW_EXPORT="$views" timeout 120 "$bin/dslist" >"$work/second.out" 2>"$work/second.err" || rc=$?
+  DSVIEW_EXPORT="$views" DSVIEW_FILM="$work/run.html" timeout 120 "$bin/dslist" >"$work/second.out" 2>"$work/second.err" || rc=$?
 [ "$rc" -eq 0 ] || fail "the second program: exit code $rc: $(cat "$work/second.err")"
 grep -q 'please input mink and maxk:' "$work/second.out" || fail "the second program did not go on"
 # The view is exported as it is shown, before the snapshot of the first key.
 expected="dsview: cannot export pictures to '$views': another program is writing its files there; none are written there by this one
+dsview: cannot write the film: $work/run.html: another program is writing its film there; this one writes none
 dsview: cannot write snapshots to '$shots': another program is writing its files there; none are written there by this one"
 [ "$(cat "$work/second.err")" = "$expected" ] || fail "the second program said: $(cat "$work/second.err")"
 
@@ -56,10 +58,15 @@ first_pid=
 [ ! -s "$work/first.err" ] || fail "the first program said: $(cat "$work/first.err")"
 [ "$(ls -A "$shots" | tr '\n' ' ')" = "0001.png 0002.png " ] || fail "snapshots: $(ls -A "$shots")"
 [ "$(ls -A "$views" | tr '\n' ' ')" = "view-0001.png view-0002.png " ] || fail "exports: $(ls -A "$views")"
+# The film's two frames: the list, and the list after the deletion.
+[ "$(grep -c '^<script type="application/json" data-frame="[12]">{"kind"' "$work/run.html")" -eq 2 ] ||
+  fail "the film does not hold the first program's two frames"
+[ "$(ls -A "$work" | grep -c 'run\.html')" -eq 1 ] || fail "beside the film: $(ls -A "$work")"
 
 # They are the first program's pictures: the same as those of a run alone.
 printf '5 10 15 -1\n10 15\n' | DSVIEW_BACKEND=headless DSVIEW_KEYS= DSVIEW_SNAPSHOTS="$work/alone" \
-  "$bin/dslist" >/dev/null
+  DSVIEW_FILM="$work/alone.html" "$bin/dslist" >/dev/null
+cmp -s "$work/run.html" "$work/alone.html" || fail "the film is not the first program's alone"
 for f in 0001.png 0002.png; do
   "$tools/pngdiff" "$shots/$f" "$work/alone/$f" || fail "snapshot $f is not the first program's"
 done

@@ -1,5 +1,5 @@
 // The page of a film: its pictures in base64, its texts safe inside the
-// page's data (nothing a caption or a message holds can end the data or
+// page's records (nothing a caption or a message holds can end a record or
 // the page early, and bytes that are not UTF-8 become U+FFFD).
 #include "platform/output/film_page.h"
 
@@ -45,8 +45,22 @@ TEST(FilmPage, TextsAreEscapedForTheData) {
         EXPECT_EQ(jsonText(in), out) << out;
 }
 
-TEST(FilmPage, TheDataHoldsNoAngleBracketWhateverTheFramesSay) {
+// The records of a page: what stands between each record's opening tag and
+// the first "</script>" after it.
+std::vector<std::string> recordsOf(const std::string& page, std::vector<int>& numbers) {
+    std::vector<std::string> out;
+    const std::string open = "<script type=\"application/json\" data-frame=\"";
+    for (std::size_t at = page.find(open); at != std::string::npos; at = page.find(open, at + 1)) {
+        const std::size_t from = page.find("\">", at) + 2;
+        numbers.push_back(std::stoi(page.substr(at + open.size())));
+        out.push_back(page.substr(from, page.find("</script>", from) - from));
+    }
+    return out;
+}
+
+TEST(FilmPage, NothingAFrameSaysCanEndItsRecord) {
     FilmFrame a;
+    a.number = 1;
     a.kind = "singly linked list";
     a.caption = "</script><b>bold</b>";
     a.legend = {"p = NULL", "q -> (not in this structure)"};
@@ -55,23 +69,24 @@ TEST(FilmPage, TheDataHoldsNoAngleBracketWhateverTheFramesSay) {
     a.width = 1;
     a.height = 1;
     FilmFrame b = a;
+    b.number = 2;
     b.note = "<!-- a note -->";
-    const std::string page = filmPage({a, b});
-    const std::string open = "<script type=\"application/json\" id=\"frames\">";
-    const std::size_t from = page.find(open);
-    ASSERT_NE(from, std::string::npos);
-    const std::size_t to = page.find("</script>", from);
-    ASSERT_NE(to, std::string::npos);
-    const std::string data = page.substr(from + open.size(), to - from - open.size());
-    EXPECT_EQ(data.find('<'), std::string::npos) << data;
-    EXPECT_EQ(data.front(), '\n');
-    EXPECT_NE(data.find("[{\"kind\":\"singly linked list\",\"caption\":\"\\u003c/script>"),
-              std::string::npos);
-    EXPECT_NE(data.find("\"legend\":[\"p = NULL\",\"q -> (not in this structure)\"]"), std::string::npos);
-    EXPECT_NE(data.find("},\n{\"kind\""), std::string::npos) << "two frames";
-    // The page is the head, the frames and the tail, as a writer in pieces makes it.
-    EXPECT_EQ(page, std::string(kFilmPageHead) + "[" + filmFrameJson(a) + ",\n" + filmFrameJson(b) + "]" +
-                        kFilmPageTail);
+    const std::string page = filmPage({a, b}) + filmMessagesRecord(2, "more </script> said\n");
+    std::vector<int> numbers;
+    const std::vector<std::string> records = recordsOf(page, numbers);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 2}));
+    for (const std::string& r : records) {
+        EXPECT_EQ(r.find('<'), std::string::npos) << r;
+        EXPECT_EQ(r.front(), '{') << r;
+        EXPECT_EQ(r.back(), '}') << r;
+    }
+    EXPECT_EQ(records[0].rfind("{\"kind\":\"singly linked list\",\"caption\":\"\\u003c/script>", 0), 0u);
+    EXPECT_NE(records[0].find("\"legend\":[\"p = NULL\",\"q -> (not in this structure)\"]"), std::string::npos);
+    EXPECT_EQ(records[2], "{\"messages\":\"more \\u003c/script> said\\n\"}");
+    // The page is the head and the records, as a writer that appends makes it.
+    EXPECT_EQ(page, std::string(kFilmPageHead) + filmFrameRecord(a) + filmFrameRecord(b) +
+                        filmRecord(2, "{\"messages\":\"more \\u003c/script> said\\n\"}"));
     EXPECT_EQ(page.find("http"), std::string::npos) << "nothing from the network";
 }
 

@@ -11,6 +11,7 @@
 
 #include "dsview/platform/viewexport.h"
 #include "platform/output/png_io.h"
+#include "platform/output/quickpng.h"
 
 namespace dsview {
 namespace platform {
@@ -28,6 +29,8 @@ int bandRows(int width);
 // (error: the encoder's reason) or there is no memory for a band
 // (outOfMemory set); drawing stops at the first failure.
 bool writeBandedPng(IndexedPngWriter& png, int width, int height, DrawBand draw, void* extra,
+                    bool& outOfMemory, std::string& error);
+bool writeBandedPng(QuickPngWriter& png, int width, int height, DrawBand draw, void* extra,
                     bool& outOfMemory, std::string& error);
 
 }  // namespace platform

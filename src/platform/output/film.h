@@ -1,8 +1,11 @@
 // The film of a run (DSVIEW_FILM): every view shown becomes a frame of one
-// self-contained HTML page (film_page.h), which is written again, under a
-// temporary name and renamed into place, whenever a frame is added or
-// something is said during its display call. A program that crashes or is
-// killed keeps every frame before.
+// self-contained HTML page (film_page.h). The page is made, with its first
+// frame, under a temporary name and renamed into place; every later frame,
+// and whatever is said during its display call, is a record appended to it,
+// so a run of n frames writes each once. A program that crashes or is
+// killed, even halfway through a record, keeps every frame before. The page
+// is locked while the run writes it: a second program given the same film
+// says so and writes nothing.
 #pragma once
 
 #include <string>

@@ -5,8 +5,9 @@
 namespace dsview {
 namespace platform {
 
-// Everything before the frames' data. The page is plain HTML, CSS and
-// script: it must open from a file, offline, in any current browser.
+// Everything before the frames' records. The page is plain HTML, CSS and
+// script: it must open from a file, offline, in any current browser. The
+// script is in the head, so it runs once the records after it are read.
 const char kFilmPageHead[] = R"page(<!DOCTYPE html>
 <html lang="en">
 <head>
@@ -37,6 +38,127 @@ const char kFilmPageHead[] = R"page(<!DOCTYPE html>
   #picture { display: block; image-rendering: pixelated; }
   [hidden] { display: none !important; }
 </style>
+<script>
+"use strict";
+document.addEventListener("DOMContentLoaded", function () {
+  const $ = (id) => document.getElementById(id);
+  // The records of each frame, in the order written (see film_page.h).
+  const records = [];
+  const all = Array.from($("frames").children);
+  for (const el of all) {
+    const n = parseInt(el.dataset.frame, 10);
+    if (n >= 1) (records[n - 1] = records[n - 1] || []).push(el);
+  }
+  // Only the last record can be incomplete: the run was stopped while it
+  // was written. It is left out, and with it a frame it would have begun.
+  const tail = all[all.length - 1];
+  if (tail !== undefined && parse(tail) === null) {
+    const n = parseInt(tail.dataset.frame, 10);
+    if (n >= 1) {
+      records[n - 1].pop();
+      if (records[n - 1].length === 0 && n === records.length) records.pop();
+    }
+  }
+  const count = records.length;
+  const slider = $("slider");
+  let current = count;
+  let timer = null;
+
+  function parse(el) {
+    try {
+      const r = JSON.parse(el.textContent);
+      return r !== null && typeof r === "object" ? r : null;
+    } catch (e) {
+      return null;
+    }
+  }
+
+  function frame(n) {
+    const f = { kind: "", caption: "", legend: [], messages: "", note: "", width: 0, height: 0, png: "" };
+    for (const el of records[n - 1] || []) {
+      const r = parse(el);
+      if (r === null) continue;
+      for (const k of Object.keys(r)) f[k] = k === "messages" ? f.messages + r[k] : r[k];
+    }
+    return f;
+  }
+
+  // #N, or the last frame when the address names none of them.
+  function fromAddress() {
+    const n = parseInt(location.hash.slice(1), 10);
+    return n >= 1 && n <= count ? n : count;
+  }
+
+  function setText(id, text) {
+    const el = $(id);
+    el.textContent = text;
+    el.hidden = text === "";
+  }
+
+  function show(n, keepAddress) {
+    if (count === 0) {
+      $("title").textContent = "No view was shown.";
+      document.body.dataset.frame = "0";
+      return;
+    }
+    current = Math.min(Math.max(n, 1), count);
+    const f = frame(current);
+    $("title").textContent = "Frame " + current + ": " + (f.kind || "(this frame could not be read)");
+    setText("caption", f.caption);
+    setText("legend", f.legend.join("\n"));
+    setText("messages", f.messages);
+    setText("note", f.note);
+    const img = $("picture");
+    img.src = f.png ? "data:image/png;base64," + f.png : "";
+    img.width = f.width;
+    img.height = f.height;
+    img.alt = f.kind + (f.caption ? ": " + f.caption : "");
+    slider.max = String(count);
+    slider.value = String(current);
+    $("counter").textContent = "frame " + current + " of " + count;
+    $("first").disabled = $("prev").disabled = current === 1;
+    $("last").disabled = $("next").disabled = current === count;
+    document.title = "dsview film - frame " + current + " of " + count;
+    document.body.dataset.frame = String(current);
+    if (!keepAddress && location.hash !== "#" + current) history.replaceState(null, "", "#" + current);
+  }
+
+  function stop() {
+    if (timer !== null) clearInterval(timer);
+    timer = null;
+    $("play").innerHTML = "&#x25B6; Play";
+  }
+
+  function play() {
+    if (timer !== null) return stop();
+    if (current === count) show(1);
+    $("play").innerHTML = "|| Pause";
+    timer = setInterval(() => {
+      if (current >= count) return stop();
+      show(current + 1);
+    }, 1000);
+  }
+
+  $("first").onclick = () => { stop(); show(1); };
+  $("prev").onclick = () => { stop(); show(current - 1); };
+  $("next").onclick = () => { stop(); show(current + 1); };
+  $("last").onclick = () => { stop(); show(count); };
+  $("play").onclick = play;
+  slider.oninput = () => { stop(); show(parseInt(slider.value, 10)); };
+  window.addEventListener("hashchange", () => show(fromAddress(), true));
+  document.addEventListener("keydown", (e) => {
+    if (e.altKey || e.ctrlKey || e.metaKey) return;
+    const steps = { ArrowRight: 1, ArrowDown: 1, PageDown: 1, ArrowLeft: -1, ArrowUp: -1, PageUp: -1 };
+    if (e.key in steps) { stop(); show(current + steps[e.key]); }
+    else if (e.key === "Home") { stop(); show(1); }
+    else if (e.key === "End") { stop(); show(count); }
+    else if (e.key === " ") play();
+    else return;
+    e.preventDefault();
+  });
+  show(fromAddress(), true);
+});
+</script>
 </head>
 <body>
 <header>
@@ -56,99 +178,7 @@ const char kFilmPageHead[] = R"page(<!DOCTYPE html>
   <p id="note" hidden></p>
   <div id="stage"><img id="picture" alt=""></div>
 </main>
-<script type="application/json" id="frames">
-)page";
-
-// The frames' data ends here; then the script that shows them.
-const char kFilmPageTail[] = R"page(
-</script>
-<script>
-"use strict";
-(function () {
-  const frames = JSON.parse(document.getElementById("frames").textContent);
-  const $ = (id) => document.getElementById(id);
-  const slider = $("slider");
-  let current = 1;
-  let timer = null;
-
-  function fromAddress() {
-    const n = parseInt(location.hash.slice(1), 10);
-    return n >= 1 && n <= frames.length ? n : 1;
-  }
-
-  function setText(id, text) {
-    const el = $(id);
-    el.textContent = text;
-    el.hidden = text === "";
-  }
-
-  function show(n, keepAddress) {
-    if (frames.length === 0) {
-      $("title").textContent = "No view was shown.";
-      document.body.dataset.frame = "0";
-      return;
-    }
-    current = Math.min(Math.max(n, 1), frames.length);
-    const f = frames[current - 1];
-    $("title").textContent = "Frame " + current + ": " + f.kind;
-    setText("caption", f.caption);
-    setText("legend", f.legend.join("\n"));
-    setText("messages", f.messages);
-    setText("note", f.note);
-    const img = $("picture");
-    img.src = "data:image/png;base64," + f.png;
-    img.width = f.width;
-    img.height = f.height;
-    img.alt = f.kind + (f.caption ? ": " + f.caption : "");
-    slider.max = String(frames.length);
-    slider.value = String(current);
-    $("counter").textContent = "frame " + current + " of " + frames.length;
-    $("first").disabled = $("prev").disabled = current === 1;
-    $("last").disabled = $("next").disabled = current === frames.length;
-    document.title = "dsview film - frame " + current + " of " + frames.length;
-    document.body.dataset.frame = String(current);
-    if (!keepAddress && location.hash !== "#" + current) history.replaceState(null, "", "#" + current);
-  }
-
-  function stop() {
-    if (timer !== null) clearInterval(timer);
-    timer = null;
-    $("play").innerHTML = "&#x25B6; Play";
-  }
-
-  function play() {
-    if (timer !== null) return stop();
-    if (current === frames.length) show(1);
-    $("play").innerHTML = "|| Pause";
-    timer = setInterval(() => {
-      if (current >= frames.length) return stop();
-      show(current + 1);
-    }, 1000);
-  }
-
-  $("first").onclick = () => { stop(); show(1); };
-  $("prev").onclick = () => { stop(); show(current - 1); };
-  $("next").onclick = () => { stop(); show(current + 1); };
-  $("last").onclick = () => { stop(); show(frames.length); };
-  $("play").onclick = play;
-  slider.oninput = () => { stop(); show(parseInt(slider.value, 10)); };
-  window.addEventListener("hashchange", () => show(fromAddress(), true));
-  document.addEventListener("keydown", (e) => {
-    if (e.altKey || e.ctrlKey || e.metaKey) return;
-    const steps = { ArrowRight: 1, ArrowDown: 1, PageDown: 1, ArrowLeft: -1, ArrowUp: -1, PageUp: -1 };
-    if (e.key in steps) { stop(); show(current + steps[e.key]); }
-    else if (e.key === "Home") { stop(); show(1); }
-    else if (e.key === "End") { stop(); show(frames.length); }
-    else if (e.key === " ") play();
-    else return;
-    e.preventDefault();
-  });
-  show(fromAddress(), true);
-})();
-</script>
-</body>
-</html>
-)page";
+<div id="frames" hidden>)page";
 
 namespace {
 
@@ -202,23 +232,22 @@ void appendField(std::string& out, const char* name, const std::string& text) {
 
 std::string base64(const unsigned char* data, std::size_t size) {
     static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    out.reserve((size + 2) / 3 * 4);
+    std::string out((size + 2) / 3 * 4, '=');
+    char* o = &out[0];
     std::size_t i = 0;
-    for (; i + 3 <= size; i += 3) {
+    for (; i + 3 <= size; i += 3, o += 4) {
         const unsigned v = (unsigned{data[i]} << 16) | (unsigned{data[i + 1]} << 8) | data[i + 2];
-        out += kAlphabet[v >> 18];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += kAlphabet[v & 63];
+        o[0] = kAlphabet[v >> 18];
+        o[1] = kAlphabet[(v >> 12) & 63];
+        o[2] = kAlphabet[(v >> 6) & 63];
+        o[3] = kAlphabet[v & 63];
     }
     if (i < size) {
         unsigned v = unsigned{data[i]} << 16;
         if (i + 1 < size) v |= unsigned{data[i + 1]} << 8;
-        out += kAlphabet[v >> 18];
-        out += kAlphabet[(v >> 12) & 63];
-        out += i + 1 < size ? kAlphabet[(v >> 6) & 63] : '=';
-        out += '=';
+        o[0] = kAlphabet[v >> 18];
+        o[1] = kAlphabet[(v >> 12) & 63];
+        if (i + 1 < size) o[2] = kAlphabet[(v >> 6) & 63];
     }
     return out;
 }
@@ -296,15 +325,27 @@ std::string filmFrameJson(const FilmFrame& f) {
     return out;
 }
 
+std::string filmRecord(int number, const std::string& json) {
+    std::string out = "\n<script type=\"application/json\" data-frame=\"" + std::to_string(number) + "\">";
+    out.reserve(out.size() + json.size() + 9);
+    out += json;
+    out += "</script>";
+    return out;
+}
+
+std::string filmFrameRecord(const FilmFrame& frame) { return filmRecord(frame.number, filmFrameJson(frame)); }
+
+std::string filmMessagesRecord(int number, const std::string& text) {
+    std::string json = "{";
+    appendField(json, "messages", text);
+    json += '}';
+    return filmRecord(number, json);
+}
+
 std::string filmPage(const std::vector<FilmFrame>& frames) {
     std::string page = kFilmPageHead;
-    page += '[';
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        if (i > 0) page += ",\n";
-        page += filmFrameJson(frames[i]);
-    }
-    page += ']';
-    page += kFilmPageTail;
+    for (const FilmFrame& frame : frames)
+        page += filmFrameRecord(frame);
     return page;
 }
 

@@ -3,8 +3,24 @@
 // the page), its number, the kind of structure, its caption, the legend of
 // its marks and what the library said on standard error during that call.
 // The page needs no network and no other file; its script steps through
-// the frames (arrow keys, buttons, a slider, Home/End, a play button) and
-// keeps the frame's number in the address (#12).
+// the frames (arrow keys, buttons, a slider, Home/End, a play button),
+// opens at the last one and keeps the frame's number in the address (#12).
+//
+// How the page stores its frames: the page is kFilmPageHead (the markup,
+// the style and the script, ending inside a hidden container) followed by
+// records appended one after another, never rewritten:
+//
+//   <script type="application/json" data-frame="N">{...}</script>
+//
+// each holding one JSON object. The first record of frame N holds the
+// frame (filmFrameJson); a later record of the same N adds to it (its
+// "messages" are appended to the frame's, any other field replaces the
+// frame's), so that what a display call says after its picture was written
+// costs a small record, not a rewrite. The closing tags of the container,
+// the body and the page are never written (HTML lets them be left out), so
+// a page cut at any byte is still a page: the script ignores a last record
+// whose JSON is incomplete. The texts are escaped so that no '<' is inside
+// a record (jsonText), and nothing there can end the record early.
 #pragma once
 
 #include <string>
@@ -13,7 +29,11 @@
 namespace dsview {
 namespace platform {
 
+// One frame. A new field: here, in filmFrameJson, and where the page's
+// script shows a frame (show() in film_page.cpp); a page written before it
+// simply lacks it, so the script treats a missing field as empty.
 struct FilmFrame {
+    int number = 0;                   // from 1, in the order shown
     std::string kind;                 // "singly linked list", "binary tree", ...
     std::string caption;              // empty: none
     std::vector<std::string> legend;  // one line a mark ("p = NULL")
@@ -24,14 +44,18 @@ struct FilmFrame {
     int height = 0;
 };
 
-// The page is kFilmPageHead, '[', the frames' JSON objects (filmFrameJson)
-// joined by ",\n", ']' and kFilmPageTail; the frames are numbered from 1 in
-// order. A writer that keeps each frame's JSON writes the page in pieces.
 extern const char kFilmPageHead[];
-extern const char kFilmPageTail[];
-std::string filmFrameJson(const FilmFrame& frame);
 
-// The whole page for these frames.
+// The JSON object of a frame (without its number, which is the record's).
+std::string filmFrameJson(const FilmFrame& frame);
+// A record of the page: json (an object) for frame number.
+std::string filmRecord(int number, const std::string& json);
+// The record of frame.number holding the whole frame.
+std::string filmFrameRecord(const FilmFrame& frame);
+// The record that appends text to the messages of frame number.
+std::string filmMessagesRecord(int number, const std::string& text);
+
+// The whole page for these frames, as the film writes it.
 std::string filmPage(const std::vector<FilmFrame>& frames);
 
 // Base64 of bytes (the standard alphabet, with padding).

@@ -6,6 +6,7 @@
 
 #include "dsview/printable.h"
 #include "platform/output/dirlock.h"
+#include "platform/output/outputowner.h"
 #include "platform/message.h"
 #include "platform/platform_state.h"
 
@@ -24,6 +25,12 @@ void OutputDir::reset(const std::string& dir) {
 
 bool OutputDir::ready() {
     if (dir_.empty() || busy_) return false;
+    if (!outputOwned()) {
+        // The lock and the numbering are the parent's.
+        lock_.reset();
+        busy_ = true;
+        return false;
+    }
     if (made_) return true;
     if (!makeDirectories(dir_)) {
         report(std::strerror(errno));

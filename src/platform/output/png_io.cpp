@@ -2,6 +2,9 @@
 
 #include <png.h>
 #include <zlib.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <cerrno>
 #include <csetjmp>
@@ -41,11 +44,26 @@ void pngWrite(png_structp png, png_bytep data, png_size_t size) {
 
 void pngFlush(png_structp) {}
 
+}  // namespace
+
 // Two pixels a byte, the left one in the high nibble. Eight pixels at a
 // time where the machine is little-endian: a snapshot is written before
 // every key, and a pixel at a time was a third of its cost.
-void packRow(const unsigned char* src, int width, png_byte* row) {
+void packIndexedRow(const unsigned char* src, int width, std::uint8_t* row) {
     int x = 0;
+#if defined(__SSE2__)
+    // Thirty-two pixels a step, the same sums in 16-bit lanes, then the
+    // lanes' low bytes packed side by side.
+    const __m128i nibbles = _mm_set1_epi8(0x0F);
+    const __m128i lowBytes = _mm_set1_epi16(0x00FF);
+    for (; x + 32 <= width; x += 32) {
+        __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x)), nibbles);
+        __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x + 16)), nibbles);
+        a = _mm_and_si128(_mm_or_si128(_mm_slli_epi16(a, 4), _mm_srli_epi16(a, 8)), lowBytes);
+        b = _mm_and_si128(_mm_or_si128(_mm_slli_epi16(b, 4), _mm_srli_epi16(b, 8)), lowBytes);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x / 2), _mm_packus_epi16(a, b));
+    }
+#endif
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     for (; x + 8 <= width; x += 8) {
         std::uint64_t v;
@@ -61,13 +79,11 @@ void packRow(const unsigned char* src, int width, png_byte* row) {
     }
 #endif
     for (; x < width; x += 2) {
-        const png_byte hi = static_cast<png_byte>((src[x] & 15) << 4);
-        const png_byte lo = x + 1 < width ? static_cast<png_byte>(src[x + 1] & 15) : 0;
+        const std::uint8_t hi = static_cast<std::uint8_t>((src[x] & 15) << 4);
+        const std::uint8_t lo = x + 1 < width ? static_cast<std::uint8_t>(src[x + 1] & 15) : 0;
         row[x / 2] = hi | lo;
     }
 }
-
-}  // namespace
 
 IndexedPngWriter::~IndexedPngWriter() { release(); }
 
@@ -159,7 +175,7 @@ bool IndexedPngWriter::writeRows(const std::uint8_t* indices, int rows, std::str
     if (setjmp(png_jmpbuf(png))) return failed(error);
     const std::size_t stride = static_cast<std::size_t>(m_Width);
     for (int y = 0; y < rows; ++y) {
-        packRow(indices + static_cast<std::size_t>(y) * stride, m_Width, m_Row.data());
+        packIndexedRow(indices + static_cast<std::size_t>(y) * stride, m_Width, m_Row.data());
         png_write_row(png, m_Row.data());
     }
     m_RowsLeft -= rows;

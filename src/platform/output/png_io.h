@@ -65,6 +65,10 @@ private:
     std::string m_Message;  // libpng's last error
 };
 
+// A row of width colour indices as PNG packs it at 4 bits a pixel: two a
+// byte, the left one in the high nibble.
+void packIndexedRow(const unsigned char* src, int width, std::uint8_t* row);
+
 // Sinks for IndexedPngWriter: a FileWriter (context), a std::vector of
 // bytes (context) that grows.
 bool sinkToFile(void* file, const void* data, std::size_t size);
