@@ -12,7 +12,7 @@ input="6 7  0 1  0 2  1 3  2 3  3 4  2 5  4 5"
 echo "$input" | DSVIEW_BACKEND=headless DSVIEW_KEYS="Esc Esc Esc s Esc" DSVIEW_SNAPSHOTS="$work/dfsref" \
     DSVIEW_FILM="$work/dfsref.html" "$DSVIEW_BIN/dfs" >/dev/null || fail "the headless dfs run failed"
 # A frame of the film for every picture: the storage view after s is the fifth.
-mapfile -t captions < <(film_captions "$work/dfsref.html")
+mapfile -t captions < <(film_field "$work/dfsref.html" caption)
 [ "${#captions[@]}" -eq 9 ] || fail "the headless run's film has ${#captions[@]} frames, not 9"
 caption='document.getElementById("caption").textContent'
 status='document.getElementById("status").textContent'

@@ -16,7 +16,8 @@ said=$(grep -v '^dsview: open ' "$work/slip.err")
 [ -n "$said" ] || fail "graphslips said nothing about its slip"
 want=$(python3 -c 'import json, sys; print(json.dumps(sys.stdin.read()))' <<<"$said")
 [ "$(head -n 1 "$work/slip.page")" = "$want" ] || fail "the page's messages: $(head -n 1 "$work/slip.page"), not $want"
-grep -qF "\"messages\":$want" "$work/slip.html" || fail "the film keeps other messages than the page shows"
+[ "$(film_field "$work/slip.html" messages)" = "$want" ] ||
+    fail "the film keeps other messages than the page shows: $(film_field "$work/slip.html" messages)"
 grep -q "token" "$work/slip.html" && fail "the film holds the token"
 
 echo "live view: a page closed mid-call ends the call as Esc does"

@@ -9,7 +9,7 @@ need_browser
 input="6 7  0 1  0 2  1 3  2 3  3 4  2 5  4 5"
 echo "$input" | DSVIEW_BACKEND=headless DSVIEW_NOWAIT=1 DSVIEW_FILM="$work/ref.html" "$DSVIEW_BIN/dfs" >/dev/null ||
     fail "the headless dfs run failed"
-second=$(film_captions "$work/ref.html" | sed -n 2p)
+second=$(film_field "$work/ref.html" caption | sed -n 2p)
 caption='document.getElementById("caption").textContent'
 echo "$input" | DSVIEW_BACKEND=web \
     webview --out "$work/dfs.out" --err "$work/dfs.err" "$DSVIEW_BIN/dfs" -- open frame:1 close said:2 \

@@ -28,13 +28,21 @@ same_picture() {  # same_picture SHOT SNAPSHOT WHAT
 # The lines of standard error that give the page's address.
 address_lines() { grep -c '^dsview: open http://127\.0\.0\.1:[0-9]*/?token=[0-9a-f]\{32\} in a browser to see the pictures$' "$1"; }
 
-# The captions of a film's frames, one a line (what the page must show for
-# the same pictures).
-film_captions() {
+# film_field FILM FIELD: that field of each frame of a film, one a line (the
+# captions, as they are; anything else as JSON): what the page must show
+# for the same pictures. A frame's later records add to its messages and
+# replace its other fields, as the film's own script reads them.
+film_field() {
     python3 -c '
-import json, sys
-page = open(sys.argv[1]).read()
-start = page.index("id=\"frames\">") + len("id=\"frames\">")
-for frame in json.loads(page[start:page.index("</script>", start)]):
-    print(frame["caption"])' "$1"
+import json, re, sys
+frames = {}
+for n, text in re.findall(r"<script type=\"application/json\" data-frame=\"(\d+)\">(.*?)</script>",
+                          open(sys.argv[1]).read(), re.S):
+    record = json.loads(text)
+    frame = frames.setdefault(int(n), {})
+    for key, value in record.items():
+        frame[key] = frame.get(key, "") + value if key == "messages" else value
+for n in sorted(frames):
+    value = frames[n].get(sys.argv[2], "")
+    print(value if sys.argv[2] == "caption" else json.dumps(value))' "$1" "$2"
 }
