@@ -24,6 +24,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import socket
 import struct
 import subprocess
@@ -171,7 +172,9 @@ def launch():
             "about:blank"]
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         args.insert(1, "--no-sandbox")
-    proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    # A session of its own, so that close() ends Chromium's helper processes too.
+    proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                            start_new_session=True)
     try:
         port = None
         deadline = time.time() + 60
@@ -193,7 +196,12 @@ def launch():
 
 
 def close(proc, profile):
-    proc.kill()
+    """Ends Chromium and all its processes, then removes its profile (which
+    they would otherwise still be writing to)."""
+    try:
+        os.killpg(proc.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
     proc.wait()
     shutil.rmtree(profile, ignore_errors=True)
 

@@ -48,12 +48,15 @@ TEST(FrameEvent, ThePictureIsTheScreenPixelForPixel) {
     std::string error;
     const std::string png = dsview::testsupport::unbase64(framePicture(frame, error));
     ASSERT_FALSE(png.empty()) << error;
-    const std::string path = dsview::testsupport::makeTempDir() + "/frame.png";
+    const std::string dir = dsview::testsupport::makeTempDir();
+    const std::string path = dir + "/frame.png";
     std::FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fwrite(png.data(), 1, png.size(), f);
     std::fclose(f);
     const RgbImage image = dsview::testsupport::loadPng(path);
+    std::remove(path.c_str());
+    std::remove(dir.c_str());
     ASSERT_EQ(image.width, Framebuffer::kWidth);
     ASSERT_EQ(image.height, Framebuffer::kHeight);
     for (int y = 0; y < Framebuffer::kHeight; y += 7)
