@@ -14,6 +14,13 @@
 #include "dsview/array/seqreader.h"
 #include "dsview/array/showarray.h"
 #include "dsview/array/staticlistreader.h"
+#include "dsview/chain/chainreader.h"
+#include "dsview/chain/showchain.h"
+#include "dsview/glist/glistreader.h"
+#include "dsview/glist/showglist.h"
+#include "dsview/sparse/crossreader.h"
+#include "dsview/sparse/showsparse.h"
+#include "dsview/sparse/sparsereader.h"
 
 namespace dsview {
 namespace show_detail {
@@ -34,6 +41,12 @@ enum class Kind {
     PlainArray,
     StaticList,
     Container,
+    LinkStack,
+    LinkQueue,
+    BlockString,
+    TripleMatrix,
+    CrossList,
+    GList,
 };
 
 template <typename T>
@@ -60,6 +73,16 @@ constexpr Kind recordKind() {
         return Kind::Container;
     } else if constexpr (kIsGraphRecord<R>) {
         return Kind::Graph;
+    } else if constexpr (kIsTripleMatrix<R>) {
+        return Kind::TripleMatrix;
+    } else if constexpr (kIsCrossList<R>) {
+        return Kind::CrossList;
+    } else if constexpr (kIsLinkQueue<R>) {
+        return Kind::LinkQueue;
+    } else if constexpr (kIsLinkStack<R>) {
+        return Kind::LinkStack;
+    } else if constexpr (kIsBlockString<R>) {
+        return Kind::BlockString;
     } else if constexpr (kQueueNeedsCapacity<R>) {
         return Kind::QueueWithoutCapacity;
     } else if constexpr (kIsSeqQueue<R>) {
@@ -84,6 +107,8 @@ constexpr Kind pointeeKind() {
         return Kind::BinaryTree;
     else if constexpr (kIsGeneralNode<R>)
         return Kind::GeneralTree;
+    else if constexpr (kIsGListNode<R>)
+        return Kind::GList;
     else if constexpr (std::is_same_v<R, char>)
         return Kind::CharArray;
     else
@@ -128,12 +153,30 @@ inline ArrayModel readTextAt(const void* p) {
     return readText(s, std::strlen(s) + 1);
 }
 
+template <typename R>
+ChainModel readChainRecord(const void* p) {
+    const R& r = *static_cast<const R*>(p);
+    constexpr Kind kind = recordKind<R>();
+    if constexpr (kind == Kind::LinkStack)
+        return readLinkStack(r);
+    else if constexpr (kind == Kind::LinkQueue)
+        return readLinkQueue(r);
+    else
+        return readBlockString(r);
+}
+
 // The structure a record is, shown.
 template <typename R>
 void showRecord(const R& r) {
     constexpr Kind kind = recordKind<R>();
     if constexpr (kind == Kind::Graph) {
         showGraph(r);
+    } else if constexpr (kind == Kind::LinkStack || kind == Kind::LinkQueue || kind == Kind::BlockString) {
+        showChainRead(&r, readChainRecord<R>);
+    } else if constexpr (kind == Kind::TripleMatrix) {
+        showSparseRead(&r, [](const void* p) { return readTripleMatrix(*static_cast<const R*>(p)); });
+    } else if constexpr (kind == Kind::CrossList) {
+        showCrossListRead(&r, [](const void* p) { return readCrossList(*static_cast<const R*>(p)); });
     } else {
         showArrayRead(&r, readRecord<R>);
     }
@@ -159,10 +202,12 @@ void show(const T& x) {
     static_assert(kind != Kind::None,
                   "dsview: show(x) takes a record or a pointer to one and looks for: a list node (next), a binary "
                   "tree node (lchild/rchild or left/right), a general tree node (firstchild/nextsibling or "
-                  "children), a graph record (vexs/arcs, vertices, xlist or adjmulist, with vexnum), a sequential "
+                  "children), a generalised list node (tag and atom, with ptr.hp and ptr.tp or hp and tp), a graph record (vexs/arcs, vertices, xlist or adjmulist, with vexnum), a sequential "
                   "list (elem or data, and length), a stack (base and top, or top and data), a circular queue "
-                  "(front and rear, and base or data), a static linked list (an array of data and cur), a string (ch and length; an unsigned char array with its "
-                  "length in cell 0; a char array), a standard container (vector, array, deque, stack, queue, "
+                  "(front and rear, and base or data), a linked stack (top, a pointer to a node with next), a linked queue "
+                  "(front and rear pointers to nodes with next), a static linked list (an array of data and cur), a sparse matrix (data of i, j, e triples "
+                  "with mu, nu and tu; rpos too; rhead and chead of a cross list), a string (ch and length; an unsigned char array with its "
+                  "length in cell 0; a char array; head, tail and curlen over chunks of ch[]), a standard container (vector, array, deque, stack, queue, "
                   "string) or a fixed array of values; a pointer to values is dsview::showArray(a, n)");
     if constexpr (kind == Kind::None || kind == Kind::QueueWithoutCapacity) {
         return;
@@ -173,6 +218,10 @@ void show(const T& x) {
             showBiTree(x);
         } else if constexpr (kind == Kind::GeneralTree) {
             showTree(x);
+        } else if constexpr (kind == Kind::GList) {
+            // A null list is the empty list, drawn as such.
+            using N = std::remove_cv_t<std::remove_pointer_t<std::remove_cv_t<T>>>;
+            showGListRead(x, [](const void* p) { return readGList(static_cast<const N*>(p)); });
         } else if constexpr (kind == Kind::CharArray) {
             if (x == nullptr)
                 refuseCall("The string is NULL!!\n");

@@ -24,6 +24,12 @@ void addCellsField(ArrayModel& m, const char* name, bool fixed, long long extent
         m.addField(name, "", null ? ArrayModel::Field::Kind::Null : ArrayModel::Field::Kind::Pointer);
 }
 
+void wrongField(ArrayModel& m, const char* field, const std::string& why) {
+    for (ArrayModel::Field& f : m.fields)
+        if (f.name == field) f.wrong = true;
+    m.say(why);
+}
+
 std::string charLabel(long long c) {
     if (c == 0) return "\\0";
     // A byte that is no character of its own (a control, part of a UTF-8

@@ -17,12 +17,6 @@ void addPointer(ArrayModel& m, const char* name, long long index, bool wrong, st
 
 }  // namespace
 
-void wrongField(ArrayModel& m, const char* field, const std::string& why) {
-    for (ArrayModel::Field& f : m.fields)
-        if (f.name == field) f.wrong = true;
-    m.say(why);
-}
-
 void finishSeqList(ArrayModel& m, const char* cellsName, long long length, long long capacity,
                    const char* capacityName, bool cellsNull) {
     if (cellsNull) {

@@ -27,15 +27,8 @@ std::unique_ptr<WinView> makeArrayView(const ArrayModel& model, CallState& state
     return std::make_unique<RowView>(model);
 }
 
-// The structure is read once, outside the display call (its arrays stay
-// the caller's), so guarded on its own.
 void showArrayRead(const void* x, ArrayReader read) {
-    platform::guarded([&] {
-        const ArrayModel model = read(x);
-        platform::setWindowTitle(("dsview - " + model.kind).c_str());
-        reportProblems(model);
-        runDisplayCallWith([&](CallState& state) { return makeArrayView(model, state); });
-    });
+    showReadOnce(x, read, makeArrayView);
 }
 
 }  // namespace dsview

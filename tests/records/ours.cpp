@@ -4,6 +4,9 @@
 #include <deque>
 
 #include "dsview/array/showarray.h"
+#include "dsview/chain/showchain.h"
+#include "dsview/glist/showglist.h"
+#include "dsview/sparse/showsparse.h"
 #include "dsview/dsview.h"
 #include "dsview/graph/recordaccess.h"
 #include "shown.h"
@@ -26,9 +29,30 @@ Shown ourList(const std::vector<int>& values, bool doubly, bool circular) {
     return shownBy([&] { showList(&s[0]); });
 }
 
+namespace {
+
+// A model shown through the display protocol of its kind, as it is.
+template <typename Model>
+Model same(const void* p) {
+    return *static_cast<const Model*>(p);
+}
+
+}  // namespace
+
 Shown ourModel(const dsview::ArrayModel& model, const std::string& keys, int snapshot) {
-    return shownBy([&] { dsview::showArrayRead(&model, [](const void* p) { return *static_cast<const dsview::ArrayModel*>(p); }); },
-                   keys, snapshot);
+    return shownBy([&] { dsview::showArrayRead(&model, same<dsview::ArrayModel>); }, keys, snapshot);
+}
+Shown ourModel(const dsview::ChainModel& model, const std::string& keys, int snapshot) {
+    return shownBy([&] { dsview::showChainRead(&model, same<dsview::ChainModel>); }, keys, snapshot);
+}
+Shown ourModel(const dsview::SparseModel& model, const std::string& keys, int snapshot) {
+    return shownBy([&] { dsview::showSparseRead(&model, same<dsview::SparseModel>); }, keys, snapshot);
+}
+Shown ourModel(const dsview::CrossModel& model, const std::string& keys, int snapshot) {
+    return shownBy([&] { dsview::showCrossListRead(&model, same<dsview::CrossModel>); }, keys, snapshot);
+}
+Shown ourModel(const dsview::GListModel& model, const std::string& keys, int snapshot) {
+    return shownBy([&] { dsview::showGListRead(&model, same<dsview::GListModel>); }, keys, snapshot);
 }
 
 Shown ourTree(const std::string& preorder, const std::string& keys, int snapshot) {

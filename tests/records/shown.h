@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "dsview/array/arraymodel.h"
+#include "dsview/chain/chainmodel.h"
+#include "dsview/glist/glistmodel.h"
+#include "dsview/sparse/crossmodel.h"
+#include "dsview/sparse/sparsemodel.h"
 #include "dsview/graph/graphmodel.h"
 #include "dsview/platform/recorder.h"
 #include "support/test_support.h"
@@ -79,6 +83,10 @@ Shown ourGraphAsLearners(Form form, int kind, int n, const std::vector<ArcSpec>&
 // A structure kept in an array, drawn from a model built by hand (the
 // reference the learner's declarations are compared with).
 Shown ourModel(const dsview::ArrayModel& model, const std::string& keys = "", int snapshot = 1);
+Shown ourModel(const dsview::ChainModel& model, const std::string& keys = "", int snapshot = 1);
+Shown ourModel(const dsview::SparseModel& model, const std::string& keys = "", int snapshot = 1);
+Shown ourModel(const dsview::CrossModel& model, const std::string& keys = "", int snapshot = 1);
+Shown ourModel(const dsview::GListModel& model, const std::string& keys = "", int snapshot = 1);
 
 // The arcs of a model as "from-to:weight" ("!" after a red one), in order.
 std::vector<std::string> arcTexts(const dsview::GraphModel& m);

@@ -128,5 +128,8 @@ private:
 
 // Writes the model's problems to standard error, one line each.
 void reportProblems(const ArrayModel& model);
+inline const std::string& kindOf(const ArrayModel& model) {
+    return model.kind;
+}
 
 }  // namespace dsview

@@ -127,6 +127,9 @@ void readCells(ArrayModel& m, const char* name, const T* cells, std::size_t coun
     m.stride = sizeof(T);
 }
 
+// Says why and marks the record's field red.
+void wrongField(ArrayModel& m, const char* field, const std::string& why);
+
 // A character cell's label: the character (a NUL as \0), whatever type holds it.
 std::string charLabel(long long c);
 

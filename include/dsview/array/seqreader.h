@@ -108,8 +108,6 @@ struct Cells {
     explicit Cells(const R& r) : first(S::data(M::get(r))), extent(S::extent(M::get(r))) {}
 };
 
-// Says and marks a count or capacity field that is wrong.
-void wrongField(ArrayModel& m, const char* field, const std::string& why);
 // The parts of each reader that do not depend on the record type.
 void finishSeqList(ArrayModel& m, const char* cellsName, long long length, long long capacity,
                    const char* capacityName, bool cellsNull);

@@ -37,6 +37,20 @@ void runDisplayCallWith(Make make) {
     });
 }
 
+// A display call over a model read once: read(x) gives it (outside the
+// call, its memory the caller's, so guarded on its own), the window title
+// names its kind (kindOf(model)), its problems are said
+// (reportProblems(model)), and make(model, state) builds each view.
+template <typename Model, typename Make>
+void showReadOnce(const void* x, Model (*read)(const void*), Make make) {
+    platform::guarded([&] {
+        const Model model = read(x);
+        platform::setWindowTitle(("dsview - " + kindOf(model)).c_str());
+        reportProblems(model);
+        runDisplayCallWith([&](CallState& state) { return make(model, state); });
+    });
+}
+
 template <typename View, typename... Args>
 void runDisplayCall(Args&&... args) {
     runDisplayCallWith([&](CallState&) { return std::make_unique<View>(args...); });
