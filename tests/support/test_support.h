@@ -25,7 +25,9 @@ void useHeadlessKeys(const std::vector<platform::Key>& keys, const std::string& 
 // Enters graphics mode (failing the test when it cannot).
 void enterGraphics();
 
-// A fresh empty directory under the system's temporary directory.
+// A fresh empty directory under the system's temporary directory, removed
+// with what it holds when the test program ends (kept when a test failed,
+// or when DSVIEW_TEST_KEEP is set).
 std::string makeTempDir();
 
 // Colour a viewer sees at (x, y) of the current screen.
@@ -39,6 +41,10 @@ std::vector<platform::DrawOp> opsNamed(const std::vector<platform::DrawOp>& ops,
 
 // Reads a PNG file; fails the test when it cannot.
 platform::RgbImage loadPng(const std::string& path);
+
+// The bytes of standard base64 text (decoding stops at '=' or any other
+// character outside the alphabet).
+std::string unbase64(const std::string& text);
 
 // Palette index of an RGB colour of the standard palette, or -1.
 int paletteIndexOf(const platform::Rgb& c);
