@@ -39,6 +39,14 @@ LNode* listOf(std::size_t n, int k) {
     return made.back()->data();
 }
 
+// Headless, every key read an Esc: display calls go through without waiting.
+void runWithoutWaiting() {
+    dsview::platform::Options options;
+    options.backend = "headless";
+    options.noWait = true;
+    dsview::platform::configure(options);
+}
+
 template <typename Build>
 void timed(benchmark::State& state, std::size_t nodes, Build build) {
     useHeadless();
@@ -130,10 +138,7 @@ void BM_SceneCallAgainstListCall(benchmark::State& state) {
     LNode* one = listOf(n, 0);
     LNode* a = listOf(n / 2, 1);
     LNode* b = listOf(n / 2, 2);
-    dsview::platform::Options options;
-    options.backend = "headless";
-    options.noWait = true;
-    dsview::platform::configure(options);
+    runWithoutWaiting();
     inTurn(
         state, [&] { showList(one); }, [&] { dsview::show({{"La", a}, {"Lb", b}}); });
 }
@@ -143,20 +148,14 @@ void BM_SceneCallAgainstListCall(benchmark::State& state) {
 void BM_ShowListCall(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
     LNode* head = listOf(n, 0);
-    dsview::platform::Options options;
-    options.backend = "headless";
-    options.noWait = true;
-    dsview::platform::configure(options);
+    runWithoutWaiting();
     for (auto _ : state) showList(head);
 }
 void BM_ShowSceneCall(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
     LNode* a = listOf(n / 2, 1);
     LNode* b = listOf(n / 2, 2);
-    dsview::platform::Options options;
-    options.backend = "headless";
-    options.noWait = true;
-    dsview::platform::configure(options);
+    runWithoutWaiting();
     for (auto _ : state) dsview::show({{"La", a}, {"Lb", b}});
 }
 
@@ -202,10 +201,7 @@ void BM_ChangeMarksCall(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
     const bool on = state.range(1) != 0;
     LNode* head = listOf(n, 3);
-    dsview::platform::Options options;
-    options.backend = "headless";
-    options.noWait = true;
-    dsview::platform::configure(options);
+    runWithoutWaiting();
     dsview::showChanges(on);
     showList(head);  // the picture before
     for (auto _ : state) showList(head);

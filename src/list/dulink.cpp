@@ -103,13 +103,13 @@ void DuLink::GetImage(const ListModel& list) {
         srcList.add(*std::unique_ptr<DsText>(lastDLNode->SetNull()));
         if (firstRight) srcList.add(*std::unique_ptr<DsText>(first.SetPreLNull()));
     } else if (list.end == ListModel::End::Circular) {
-        SetCircle(&first, lastDLNode, firstRight);
+        SetCircle(&first, lastDLNode, firstRight, LinkClr(list.size() - 1, 0));
     } else if (list.end == ListModel::End::Loop) {
         if (firstRight) srcList.add(*std::unique_ptr<DsText>(first.SetPreLNull()));
         std::unique_ptr<DsSrc> keepLoop;
         const auto& to = static_cast<const DsDLRect&>((loopBox.Valid() ? loopBox : box).Object(keepLoop));
         AddLoopMark(lastDLNode->GetLBackX(), lastDLNode->GetLUpY(), to.GetStartX(), to.GetMaxY() - m_RectHei,
-                    static_cast<int>(list.loopTo + 1));
+                    static_cast<int>(list.loopTo + 1), LinkClr(list.size() - 1, 0));
     } else if (firstRight) {
         // Elsewhere: the scene draws the last link.
         srcList.add(*std::unique_ptr<DsText>(first.SetPreLNull()));
@@ -183,8 +183,7 @@ void DuLink::NewLine(int lastRight, int lastCenterY, int clr) {
     m_CurPosY = nNewRowY - m_RectHei / 2;
 }
 
-void DuLink::SetCircle(const DsDLRect* first, const DsDLRect* last, bool backToLast) {
-    const int clr = DsConfig::lineClr;
+void DuLink::SetCircle(const DsDLRect* first, const DsDLRect* last, bool backToLast, int clr) {
     const int lastArrX = last->GetLBackX();
     const int lastArrYH = last->GetLUpY();
     const int lastArrYT = last->GetLLowY();

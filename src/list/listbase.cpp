@@ -81,15 +81,15 @@ int ListBase::LoopMarkWidth(std::size_t targetNo) {
     return static_cast<int>(std::to_string(targetNo).size() + 1) * g_nTextWidth;
 }
 
-void ListBase::AddLoopMark(int fromX, int fromY, int targetLeft, int targetTop, int targetNo) {
+void ListBase::AddLoopMark(int fromX, int fromY, int targetLeft, int targetTop, int targetNo, int clr) {
     char mark[16];
     std::snprintf(mark, sizeof mark, "#%d", targetNo);
     const int markWidth = static_cast<int>(std::strlen(mark)) * g_nTextWidth;
     if (fromX + 21 + markWidth < m_MaxX) {
-        srcList.addArrow(fromX, fromY, fromX + 20, fromY, DsConfig::lineClr);
+        srcList.addArrow(fromX, fromY, fromX + 20, fromY, clr);
         srcList.addText(fromX + 21, fromY - g_nTextHei / 2, mark, 4);
     } else {
-        srcList.addArrow(fromX, fromY, fromX, fromY + 20, DsConfig::lineClr);
+        srcList.addArrow(fromX, fromY, fromX, fromY + 20, clr);
         srcList.addText(fromX - g_nTextWidth / 2, fromY + 21, mark, 4);
     }
     srcList.addText(targetLeft, targetTop - g_nTextHei - 2, mark, 4);

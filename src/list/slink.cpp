@@ -69,13 +69,13 @@ void SLink::GetImage(const ListModel& list) {
     if (list.end == ListModel::End::Null) {
         srcList.add(*std::unique_ptr<DsText>(last.SetNull()));
     } else if (list.end == ListModel::End::Circular) {
-        SetCircle(&last);
+        SetCircle(&last, LinkClr(list.size() - 1, 0));
     } else if (list.end == ListModel::End::Loop) {
         std::unique_ptr<DsSrc> keepLoop;
         const SrcItem target = loopBox.Valid() ? loopBox : box;
         const auto& to = static_cast<const DsSLRect&>(target.Object(keepLoop));
         AddLoopMark(last.GetLCenterX(), last.GetLCenterY(), to.GetStartX(), to.GetMaxY() - m_RectHei,
-                    static_cast<int>(list.loopTo + 1));
+                    static_cast<int>(list.loopTo + 1), LinkClr(list.size() - 1, 0));
     }
 }
 
@@ -103,14 +103,14 @@ void SLink::NewLine(int nArrStartX, int nArrStartY, int clr) {
     m_CurPosY = nNewRowY - m_RectHei / 2;
 }
 
-void SLink::SetCircle(const DsSLRect* last) {
+void SLink::SetCircle(const DsSLRect* last, int clr) {
     const int lastArrX = last->GetLCenterX();
     const int lastArrY = last->GetLCenterY();
     if (lastArrX + 26 < m_MaxX) {
-        srcList.addArrow(lastArrX, lastArrY, lastArrX + 20, lastArrY, DsConfig::lineClr);
+        srcList.addArrow(lastArrX, lastArrY, lastArrX + 20, lastArrY, clr);
         srcList.addText(lastArrX + 21, lastArrY - g_nTextHei / 2, "H", 4);
     } else {
-        srcList.addArrow(lastArrX, lastArrY, lastArrX, lastArrY + 20, DsConfig::lineClr);
+        srcList.addArrow(lastArrX, lastArrY, lastArrX, lastArrY + 20, clr);
         srcList.addText(lastArrX - g_nTextWidth / 2, lastArrY + 21, "H", 4);
     }
 }

@@ -105,7 +105,7 @@ void Scene::admit(std::size_t k) {
     if (part != nullptr) m_NodeCount += part->size();
 }
 
-void Scene::indexAll() {
+void Scene::indexAll() const {
     const std::size_t upTo = m_Ranges.size();
     if (m_IndexedUpTo == 0) m_Drawn.reserve(m_NodeCount);
     for (std::size_t k = m_IndexedUpTo; k < upTo; ++k) {
@@ -119,7 +119,7 @@ void Scene::indexAll() {
 }
 
 const AddressTable::Place* Scene::drawnAt(const void* address) const {
-    const_cast<Scene*>(this)->indexAll();
+    indexAll();
     return m_Drawn.find(address);
 }
 

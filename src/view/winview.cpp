@@ -144,6 +144,8 @@ void WinView::FilmView(bool screenShown) {
     if (const CallState* state = CallState::current()) {
         view.kind = state->kind;
         view.caption = state->marks.caption;
+        // While they are on, every display call's picture is a scene's, which marks them.
+        view.changes = ChangeHistory::on();
     }
     view.legend = m_Legend;
     if (screenShown) {

@@ -56,6 +56,16 @@ browser "$page" "eval:$frame" key:Home key:ArrowRight key:ArrowRight "eval:$fram
 expect keys 10 3 "#3" "pass 1: 1 swapped into p; the green part is sorted" 10 1 1 2 10 10 9 1 6 "frame 6 of 10"
 same_picture "$work/right2.png" "$work/views/view-0003.png"
 
+# The key of the change marks' colours stands beside the frames that mark
+# them (a film's, unless DSVIEW_CHANGES=0), and beside no other.
+echo "5 2 4 1 3 -1" | DSVIEW_BACKEND=headless DSVIEW_NOWAIT=1 DSVIEW_CHANGES=0 DSVIEW_FILM="$work/plain.html" \
+    "$DSVIEW_BIN/listsort" >/dev/null 2>&1 || fail "listsort without change marks: exit code $?"
+key='document.getElementById("key")'
+browser "$page#3" "eval:$key.hidden" "eval:$key.textContent.includes('value changed')" \
+    "goto:file://$work/plain.html#3" "eval:$key.hidden" \
+    >"$work/key.out" 2>"$work/key.err" || fail "browser: $(cat "$work/key.err")"
+expect key false true true
+
 # Play steps once a second from where it stands, and stops when pressed again.
 browser "$page#6" click:play wait:2500 "eval:$frame" click:play wait:1300 "eval:$frame" \
     >"$work/play.out" 2>"$work/play.err" || fail "browser: $(cat "$work/play.err")"

@@ -84,10 +84,16 @@ TEST(FilmPage, NothingAFrameSaysCanEndItsRecord) {
     EXPECT_EQ(records[0].rfind("{\"kind\":\"singly linked list\",\"caption\":\"\\u003c/script>", 0), 0u);
     EXPECT_NE(records[0].find("\"legend\":[\"p = NULL\",\"q -> (not in this structure)\"]"), std::string::npos);
     EXPECT_EQ(records[2], "{\"messages\":\"more \\u003c/script> said\\n\"}");
+
     // The page is the head and the records, as a writer that appends makes it.
     EXPECT_EQ(page, std::string(kFilmPageHead) + filmFrameRecord(a) + filmFrameRecord(b) +
                         filmRecord(2, "{\"messages\":\"more \\u003c/script> said\\n\"}"));
     EXPECT_EQ(page.find("http"), std::string::npos) << "nothing from the network";
+    // A frame that marks no changes says nothing of them; one that does says so.
+    EXPECT_EQ(records[0].find("changes"), std::string::npos);
+    FilmFrame c = b;
+    c.changes = true;
+    EXPECT_NE(filmFrameJson(c).find(",\"changes\":true"), std::string::npos);
 }
 
 }  // namespace

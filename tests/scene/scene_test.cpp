@@ -348,6 +348,35 @@ TEST_F(SceneTest, TheKeysActOnEveryStructureOfTheScene) {
     EXPECT_GT(overview.count(kMagenta), 100) << "the overview's frame";
 }
 
+TEST_F(SceneTest, TheSettingsDialogOffersWhatItsStructuresHave) {
+    LNode* La = pool.list({1, 2});
+    int vexs[4] = {1, 2, 3, 4};
+    int r0[4] = {0, 1, 0, 1}, r1[4] = {1, 0, 1, 0}, r2[4] = {0, 1, 0, 1}, r3[4] = {1, 0, 1, 0};
+    int* rows[4] = {r0, r1, r2, r3};
+    const MGraph G = square(vexs, rows);
+    auto dialog = [&](const std::vector<SceneRoot>& roots) {
+        testsupport::useHeadless("o Esc");
+        platform::startRecording();
+        if (roots.size() == 1)
+            dsview::show({roots[0]});
+        else
+            dsview::show({roots[0], roots[1]});
+        std::vector<std::string> texts;
+        for (const auto& op : platform::stopRecording())
+            if (op.name == "outtextxy") texts.push_back(op.text);
+        return texts;
+    };
+    auto has = [](const std::vector<std::string>& texts, const std::string& t) {
+        return std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    const auto both = dialog({{"La", La}, {"G", G}});
+    EXPECT_TRUE(has(both, "row interval :"));
+    EXPECT_TRUE(has(both, "Graph Vertex Node distance:"));
+    const auto list = dialog({{"La", La}});
+    EXPECT_TRUE(has(list, "row interval :"));
+    EXPECT_FALSE(has(list, "Graph Vertex Node distance:"));
+}
+
 TEST_F(SceneTest, AnExportHoldsTheWholeScene) {
     std::vector<SceneRoot> roots;
     std::vector<std::string> names;

@@ -32,7 +32,7 @@ protected:
     // middle of its height, to the start of the next row.
     void NewLine(int lastRight, int lastCenterY, int clr);
     // backToLast: the first node's prior is the last node, and gets its "T".
-    void SetCircle(const DsDLRect* first, const DsDLRect* last, bool backToLast = true);
+    void SetCircle(const DsDLRect* first, const DsDLRect* last, bool backToLast, int clr);
     // The red marks of the list's wrong back links; boxes[i] is node i's box.
     void DrawBadBacks(const ListModel& list, const std::vector<SrcItem>& boxes);
 

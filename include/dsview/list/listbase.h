@@ -33,7 +33,8 @@ protected:
     // not the first: a short arrow from (fromX, fromY) to a red "#targetNo"
     // (to the right, or downward near the right edge), and the same mark
     // above the box whose top-left corner is (targetLeft, targetTop).
-    void AddLoopMark(int fromX, int fromY, int targetLeft, int targetTop, int targetNo);
+    // clr: the arrow's colour (the line colour, or a new link's).
+    void AddLoopMark(int fromX, int fromY, int targetLeft, int targetTop, int targetNo, int clr);
 
     // The display call's marks on the list's nodes, the first step of the
     // layout: the header goes in and the rows make room above them for the

@@ -27,7 +27,7 @@ protected:
     // The connector from the end of a full row to the start of the next.
     void NewLine(int nArrStartX, int nArrStartY, int clr);
     // The mark of a list whose last node points back to the first.
-    void SetCircle(const DsSLRect* last);
+    void SetCircle(const DsSLRect* last, int clr);
 };
 
 }  // namespace dsview

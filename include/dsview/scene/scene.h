@@ -50,7 +50,8 @@ public:
 private:
     // Cuts entry k's part at what was read before it and enters its nodes.
     void admit(std::size_t k);
-    void indexAll();
+    // Tables the nodes of every entry admitted so far.
+    void indexAll() const;
 
     std::vector<Entry> m_Entries;
     struct Range {
@@ -58,8 +59,9 @@ private:
         const void* hi;
     };
     std::vector<Range> m_Ranges;  // by entry; lo > hi for none
-    AddressTable m_Drawn;
-    std::size_t m_IndexedUpTo = 0;  // m_Drawn holds the nodes of the entries before
+    // Made when first needed, even by a lookup.
+    mutable AddressTable m_Drawn;
+    mutable std::size_t m_IndexedUpTo = 0;  // m_Drawn holds the nodes of the entries before
     std::size_t m_NodeCount = 0;
 };
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "dsview/common.h"
+#include "dsview/view/colourroles.h"
 
 namespace dsview {
 
@@ -64,7 +65,7 @@ public:
     int linkClr(std::size_t node, int slot, int lineClr) const {
         return newLink(node, slot) ? newClr : lineClr;
     }
-    int newClr = 3;
+    int newClr = colour::kNew;
 
 private:
     SrcList* m_Into;

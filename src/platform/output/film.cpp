@@ -178,6 +178,7 @@ FilmFrame makeFrame(const FilmView& view, const unsigned char* indices, int widt
     frame.kind = view.kind;
     frame.caption = view.caption;
     frame.legend = view.legend;
+    frame.changes = view.changes;
     bool outOfMemory = false;
     if (!encodePicture(frame, width, height, bkColor,
                        [&](QuickPngWriter& w, std::string& error) {
@@ -233,6 +234,7 @@ bool Film::addDrawnPicture(const FilmView& view, int width, int height, int bkCo
     frame.kind = view.kind;
     frame.caption = view.caption;
     frame.legend = view.legend;
+    frame.changes = view.changes;
     bool outOfMemory = false;
     bool bandsOutOfMemory = false;
     const bool done = encodePicture(frame, width, height, bkColor,

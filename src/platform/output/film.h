@@ -22,6 +22,7 @@ struct FilmView {
     std::string kind;  // "singly linked list", "binary tree", ...
     std::string caption;
     std::vector<std::string> legend;  // the legend lines of its marks
+    bool changes = false;             // it marks what changed since the picture before
 };
 
 class Film {

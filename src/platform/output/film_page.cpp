@@ -33,6 +33,13 @@ const char kFilmPageHead[] = R"page(<!DOCTYPE html>
   #legend { background: #fff; border-left: 4px solid #5555ff; }
   #messages { background: #fff0f0; border-left: 4px solid #aa0000; }
   #note { margin: 6px 0; color: #aa5500; }
+  #key { margin: 6px 0; font-size: 13px; }
+  #key span { margin-left: 1em; white-space: nowrap; }
+  #key i { display: inline-block; width: 22px; height: 0; margin-right: 5px; vertical-align: middle;
+           border-top: 3px solid; }
+  #key .new { border-color: #00aaaa; }
+  #key .changed { border-color: #5555ff; }
+  #key .gone { border-top-style: dashed; border-color: #555555; }
   #stage { overflow: auto; max-height: calc(100vh - 120px); border: 1px solid #aaa; background: #fff;
            display: inline-block; max-width: 100%; }
   #picture { display: block; image-rendering: pixelated; }
@@ -74,7 +81,8 @@ document.addEventListener("DOMContentLoaded", function () {
   }
 
   function frame(n) {
-    const f = { kind: "", caption: "", legend: [], messages: "", note: "", width: 0, height: 0, png: "" };
+    const f = { kind: "", caption: "", legend: [], messages: "", note: "", width: 0, height: 0, png: "",
+                changes: false };
     for (const el of records[n - 1] || []) {
       const r = parse(el);
       if (r === null) continue;
@@ -108,6 +116,7 @@ document.addEventListener("DOMContentLoaded", function () {
     setText("legend", f.legend.join("\n"));
     setText("messages", f.messages);
     setText("note", f.note);
+    $("key").hidden = f.changes !== true;
     const img = $("picture");
     img.src = f.png ? "data:image/png;base64," + f.png : "";
     img.width = f.width;
@@ -176,6 +185,10 @@ document.addEventListener("DOMContentLoaded", function () {
   <div id="legend" hidden></div>
   <div id="messages" hidden></div>
   <p id="note" hidden></p>
+  <p id="key" hidden>What changed since the frame before:
+    <span><i class="new"></i>new link or node</span>
+    <span><i class="changed"></i>value changed</span>
+    <span><i class="gone"></i>link or node gone (its last value)</span></p>
   <div id="stage"><img id="picture" alt=""></div>
 </main>
 <div id="frames" hidden>)page";
@@ -318,6 +331,7 @@ std::string filmFrameJson(const FilmFrame& f) {
     out += ',';
     appendField(out, "note", f.note);
     out += ",\"width\":" + std::to_string(f.width) + ",\"height\":" + std::to_string(f.height);
+    if (f.changes) out += ",\"changes\":true";
     // Base64 needs no escaping.
     out += ",\"png\":\"";
     out += f.pngBase64;

@@ -42,6 +42,9 @@ struct FilmFrame {
     std::string pngBase64;            // the picture
     int width = 0;
     int height = 0;
+    // The picture marks what changed since the one before: the page shows
+    // the key of those colours beside it.
+    bool changes = false;
 };
 
 extern const char kFilmPageHead[];
