@@ -17,11 +17,11 @@ install(FILES ${PROJECT_BINARY_DIR}/dsviewConfig.cmake ${PROJECT_BINARY_DIR}/dsv
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/dsview)
 
 # pkg-config: a static dsview needs libpng on the link line too, and the
-# window backend the dynamic loader's functions (SDL2 itself is loaded at
-# run time, never linked).
+# window and web backends the dynamic loader's functions (SDL2 and the web
+# view's server are loaded at run time, never linked).
 set(DSVIEW_PC_REQUIRES "libpng zlib")
 set(DSVIEW_PC_LIBS "")
-if(DSVIEW_HAVE_SDL AND NOT BUILD_SHARED_LIBS)
+if((DSVIEW_HAVE_SDL OR DSVIEW_HAVE_WEB) AND NOT BUILD_SHARED_LIBS)
   foreach(lib ${CMAKE_DL_LIBS})
     string(APPEND DSVIEW_PC_LIBS " -l${lib}")
   endforeach()

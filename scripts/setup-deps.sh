@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config libpng-dev zlib1g-dev libsdl2-dev libx11-dev libgtest-dev libbenchmark-dev
-          xvfb xdotool x11-xkb-utils icewm clang libclang-rt-14-dev valgrind chromium python3 ccache)
+          xvfb xdotool x11-xkb-utils icewm clang libclang-rt-14-dev valgrind chromium python3 ccache
+          libcpp-httplib-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/callnotes.h"
 #include "platform/output/film.h"
 
 namespace dsview {
@@ -14,6 +15,7 @@ void messageText(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);
     Film::noteMessage(text);
+    CallNotes::message(text);
 }
 
 void message(const char* format, ...) {

@@ -11,6 +11,7 @@
 
 #include "dsview/platform/guard.h"
 #include "dsview/printable.h"
+#include "platform/callnotes.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/output/film.h"
 #include "platform/input/key_script.h"
@@ -22,6 +23,9 @@
 #include "platform/output/png_io.h"
 #ifdef DSVIEW_HAVE_SDL
 #include "platform/backends/sdl/sdl_backend.h"
+#endif
+#ifdef DSVIEW_HAVE_WEB
+#include "platform/backends/web/web_backend.h"
 #endif
 
 namespace dsview {
@@ -119,13 +123,35 @@ void headlessNotice(const Options& options) {
         "to keep the pictures as PNG files\n");
 }
 
+// A backend this build lacks: entering graphics mode fails with why.
+class MissingBackend : public Backend {
+public:
+    MissingBackend(const char* name, const char* why) : name_(name), why_(why) {}
+    const char* name() const override { return name_; }
+    bool enterGraphics(std::string& error) override {
+        error = why_;
+        return false;
+    }
+    Key waitKey(const Framebuffer&) override { return escKey(); }
+
+private:
+    const char* name_;
+    const char* why_;
+};
+
 std::unique_ptr<Backend> makeBackend(const Options& options) {
     std::string name = options.backend;
-    if (name != "" && name != "headless" && name != "sdl")
-        configError("DSVIEW_BACKEND is '" + printable(name) + "'; use 'sdl' or 'headless'");
+    if (name != "" && name != "headless" && name != "sdl" && name != "web")
+        configError("DSVIEW_BACKEND is '" + printable(name) + "'; use 'sdl', 'headless' or 'web'");
     std::vector<KeyRun> script;
     std::string error;
     if (!parseKeyScript(options.keys, script, error)) configError("DSVIEW_KEYS: " + error);
+#ifdef DSVIEW_HAVE_WEB
+    if (name == "web") return makeWebBackend(options.webPort, options.webWait < 0 ? kDefaultWebWait : options.webWait);
+#else
+    if (name == "web")
+        return std::make_unique<MissingBackend>("web", "this build of dsview has no web support (cpp-httplib)");
+#endif
 #ifdef DSVIEW_HAVE_SDL
     if (name.empty()) {
         std::string why;
@@ -135,30 +161,25 @@ std::unique_ptr<Backend> makeBackend(const Options& options) {
     if (name == "sdl") return makeSdlBackend(options.scale);
 #else
     if (name.empty()) headlessNotice(options);
-    if (name == "sdl") {
-        // Entering graphics mode fails with this reason.
-        struct NoSdl : Backend {
-            const char* name() const override { return "sdl"; }
-            bool enterGraphics(std::string& why) override {
-                why = "this build of dsview has no SDL2 support";
-                return false;
-            }
-            Key waitKey(const Framebuffer&) override { return escKey(); }
-        };
-        return std::make_unique<NoSdl>();
-    }
+    if (name == "sdl") return std::make_unique<MissingBackend>("sdl", "this build of dsview has no SDL2 support");
 #endif
     return std::make_unique<HeadlessBackend>(KeyScript(std::move(script)));
 }
 
-int parseScale(const char* text) {
-    if (text == nullptr || *text == '\0') return 0;
+// A whole number from low to high in variable's text (unset or empty:
+// fallback); anything else is a configuration error.
+int parseWhole(const char* variable, const char* text, long low, long high, int fallback, const char* what) {
+    if (text == nullptr || *text == '\0') return fallback;
     char* end = nullptr;
     errno = 0;
     long v = std::strtol(text, &end, 10);
-    if (errno != 0 || *end != '\0' || v < 1 || v > 16)
-        configError("DSVIEW_SCALE is '" + printable(text) + "'; use a whole number from 1 to 16");
+    if (errno != 0 || *end != '\0' || v < low || v > high)
+        configError(std::string(variable) + " is '" + printable(text) + "'; use " + what);
     return static_cast<int>(v);
+}
+
+int parseScale(const char* text) {
+    return parseWhole("DSVIEW_SCALE", text, 1, 16, 0, "a whole number from 1 to 16");
 }
 
 int parseChanges(const char* text) {
@@ -240,6 +261,10 @@ void configureFromEnvironment() {
     if (film) options.filmPath = film;
     options.noWait = parseNoWait(std::getenv("DSVIEW_NOWAIT"));
     options.scale = parseScale(std::getenv("DSVIEW_SCALE"));
+    options.webPort =
+        parseWhole("DSVIEW_WEB_PORT", std::getenv("DSVIEW_WEB_PORT"), 1, 65535, 0, "a port number from 1 to 65535");
+    options.webWait = parseWhole("DSVIEW_WEB_WAIT", std::getenv("DSVIEW_WEB_WAIT"), 0, 86400, -1,
+                                 "a whole number of seconds from 0 to 86400");
     options.changes = parseChanges(std::getenv("DSVIEW_CHANGES"));
     configure(options);
 }
@@ -319,6 +344,7 @@ DisplayCall::~DisplayCall() {
         if (s.backend) s.backend->displayCallEnded();
         setWindowTitle(nullptr);
         Film::callEnded();
+        CallNotes::callEnded();
         giveMemoryBack();
     }
 }

@@ -16,6 +16,7 @@
 #include "dsview/view/colourroles.h"
 #include "dsview/view/dsconfig.h"
 #include "dsview/view/helppanel.h"
+#include "platform/callnotes.h"
 #include "platform/output/film.h"
 #include "platform/message.h"
 
@@ -139,7 +140,6 @@ void WinView::DrawExportBand(int top, int rows, void* extra) {
 }
 
 void WinView::FilmView(bool screenShown) {
-    if (!platform::Film::requested()) return;
     platform::FilmView view;
     if (const CallState* state = CallState::current()) {
         view.kind = state->kind;
@@ -148,6 +148,9 @@ void WinView::FilmView(bool screenShown) {
         view.changes = ChangeHistory::on();
     }
     view.legend = m_Legend;
+    // The live page shows the same beside the picture.
+    if (!screenShown) platform::CallNotes::viewShown(view.kind, view.caption, view.legend);
+    if (!platform::Film::requested()) return;
     if (screenShown) {
         // The whole picture could not be had: its first screen instead.
         if (!m_FilmNote.empty()) platform::Film::addScreen(view, platform::framebuffer(), m_FilmNote);

@@ -28,8 +28,15 @@ check_run() {
   shots="$work/shots-$(basename "$exe")"
   DSVIEW_BACKEND=headless DSVIEW_KEYS= DSVIEW_SNAPSHOTS="$shots" "$exe"
   [ -f "$shots/0001.png" ] || { echo "FAIL: $exe wrote no snapshot"; exit 1; }
-  # The window library is loaded at run time when a window is needed, never linked.
+  # The window library is loaded at run time when a window is needed, never
+  # linked; so is the web view's server, with cpp-httplib and OpenSSL.
   if ldd "$exe" | grep -q libSDL2; then echo "FAIL: $exe is linked with SDL2"; exit 1; fi
+  if ldd "$exe" | grep -Eq 'libcpp-httplib|libssl'; then echo "FAIL: $exe is linked with cpp-httplib"; exit 1; fi
+  # ... and it comes with the library, wherever that was installed.
+  grep -q "dsview: web backend ON" "$work/configure.log" || return 0
+  echo | DSVIEW_BACKEND=web DSVIEW_WEB_WAIT=0 "$exe" >/dev/null 2>"$work/web.err" ||
+    { echo "FAIL: $exe with DSVIEW_BACKEND=web: $(cat "$work/web.err")"; exit 1; }
+  grep -q '^dsview: open http://127\.0\.0\.1:' "$work/web.err" || { echo "FAIL: $exe: no page: $(cat "$work/web.err")"; exit 1; }
 }
 
 # README's configure on a learner's machine without GoogleTest and Google

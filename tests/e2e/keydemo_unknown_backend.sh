@@ -5,12 +5,12 @@ set -u
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for name in bogus SDL Headless " "; do
+for name in bogus SDL Headless WEB " "; do
     rc=0
     DSVIEW_BACKEND="$name" DSVIEW_KEYS="a" DSVIEW_SNAPSHOTS="$work/snaps" \
         "$DSVIEW_BIN/keydemo" >"$work/out" 2>"$work/err" || rc=$?
     if [ "$rc" -ne 2 ]; then echo "backend '$name': exit code $rc, want 2"; exit 1; fi
-    for word in DSVIEW_BACKEND "'$name'" sdl headless; do
+    for word in DSVIEW_BACKEND "'$name'" sdl headless web; do
         if ! grep -qF -- "$word" "$work/err"; then
             echo "backend '$name': stderr lacks $word:"; cat "$work/err"; exit 1
         fi
@@ -22,7 +22,7 @@ done
 rc=0
 DSVIEW_BACKEND=$'sdl\n\x01' DSVIEW_KEYS="a" "$DSVIEW_BIN/keydemo" >"$work/out" 2>"$work/err" || rc=$?
 if [ "$rc" -ne 2 ]; then echo "backend with a newline: exit code $rc, want 2"; exit 1; fi
-want="dsview: DSVIEW_BACKEND is 'sdl\\n\\x01'; use 'sdl' or 'headless'"
+want="dsview: DSVIEW_BACKEND is 'sdl\\n\\x01'; use 'sdl', 'headless' or 'web'"
 if [ "$(cat "$work/err")" != "$want" ]; then
     echo "backend with a newline: stderr is not '$want':"; cat -A "$work/err"; exit 1
 fi

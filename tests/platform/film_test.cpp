@@ -107,33 +107,10 @@ std::string legendOf(const std::string& frame) {
     return frame.substr(from + 10, to - from - 10);
 }
 
-std::string unbase64(const std::string& text) {
-    auto value = [](char c) -> int {
-        if (c >= 'A' && c <= 'Z') return c - 'A';
-        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-        if (c >= '0' && c <= '9') return c - '0' + 52;
-        return c == '+' ? 62 : c == '/' ? 63 : -1;
-    };
-    std::string out;
-    unsigned bits = 0;
-    int count = 0;
-    for (char c : text) {
-        const int v = value(c);
-        if (v < 0) break;
-        bits = (bits << 6) | static_cast<unsigned>(v);
-        count += 6;
-        if (count >= 8) {
-            count -= 8;
-            out += static_cast<char>((bits >> count) & 0xFF);
-        }
-    }
-    return out;
-}
-
 // A frame's picture, as a file of its own.
 Picture pictureOf(const std::string& frame, const std::string& dir, int k) {
     const std::string path = dir + "/frame-" + std::to_string(k) + ".png";
-    std::ofstream(path, std::ios::binary) << unbase64(field(frame, "png"));
+    std::ofstream(path, std::ios::binary) << dsview::testsupport::unbase64(field(frame, "png"));
     return Picture::load(path);
 }
 

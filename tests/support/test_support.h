@@ -40,6 +40,10 @@ std::vector<platform::DrawOp> opsNamed(const std::vector<platform::DrawOp>& ops,
 // Reads a PNG file; fails the test when it cannot.
 platform::RgbImage loadPng(const std::string& path);
 
+// The bytes of standard base64 text (decoding stops at '=' or any other
+// character outside the alphabet).
+std::string unbase64(const std::string& text);
+
 // Palette index of an RGB colour of the standard palette, or -1.
 int paletteIndexOf(const platform::Rgb& c);
 

@@ -24,6 +24,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import socket
 import struct
 import subprocess
@@ -145,7 +146,8 @@ class Page:
 
 
 KEY_CODES = {"ArrowLeft": 37, "ArrowUp": 38, "ArrowRight": 39, "ArrowDown": 40, "Home": 36, "End": 35,
-             "PageUp": 33, "PageDown": 34, "Space": 32, "Enter": 13, "Escape": 27}
+             "PageUp": 33, "PageDown": 34, "Space": 32, "Enter": 13, "Escape": 27, "Tab": 9, "Backspace": 8,
+             "F1": 112}
 
 
 def press(page, name):
@@ -157,11 +159,11 @@ def press(page, name):
     page.call("Input.dispatchKeyEvent", type="keyUp", **common)
 
 
-def run(url, commands):
+def launch():
+    """Starts a headless Chromium; returns (process, profile directory, DevTools port)."""
     chromium = find_chromium()
     if chromium is None:
-        print("browser.py: no chromium on PATH (set DSVIEW_CHROMIUM)", file=sys.stderr)
-        return 77
+        return None, None, None
     profile = tempfile.mkdtemp(prefix="dsview-browser-")
     args = [chromium, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -170,7 +172,9 @@ def run(url, commands):
             "about:blank"]
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         args.insert(1, "--no-sandbox")
-    proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    # A session of its own, so that close() ends Chromium's helper processes too.
+    proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                            start_new_session=True)
     try:
         port = None
         deadline = time.time() + 60
@@ -185,12 +189,52 @@ def run(url, commands):
             raise RuntimeError("chromium did not start its DevTools endpoint")
         # Drain the rest of chromium's chatter so that it never blocks on a full pipe.
         subprocess.Popen(["cat"], stdin=proc.stderr, stdout=subprocess.DEVNULL)
-        targets = json.loads(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list", timeout=30).read())
-        target = next(t for t in targets if t.get("type") == "page")
-        page = Page(WebSocket(target["webSocketDebuggerUrl"]))
-        page.call("Page.enable")
-        page.call("Emulation.setDeviceMetricsOverride", width=1600, height=1400, deviceScaleFactor=1,
-                  mobile=False)
+    except Exception:
+        close(proc, profile)
+        raise
+    return proc, profile, port
+
+
+def close(proc, profile):
+    """Ends Chromium and all its processes, then removes its profile (which
+    they would otherwise still be writing to)."""
+    try:
+        os.killpg(proc.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    proc.wait()
+    shutil.rmtree(profile, ignore_errors=True)
+
+
+def first_page(port):
+    """The tab Chromium opened, 1600 x 1400 CSS pixels at one device pixel each."""
+    targets = json.loads(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list", timeout=30).read())
+    target = next(t for t in targets if t.get("type") == "page")
+    page = Page(WebSocket(target["webSocketDebuggerUrl"]))
+    page.call("Page.enable")
+    page.call("Emulation.setDeviceMetricsOverride", width=1600, height=1400, deviceScaleFactor=1,
+              mobile=False)
+    return page
+
+
+def shot(page, element, path):
+    """Writes a PNG of the element with that id, at one device pixel a CSS pixel."""
+    box = page.evaluate(
+        f"(() => {{ const r = document.getElementById({json.dumps(element)})"
+        ".getBoundingClientRect(); return [r.left + scrollX, r.top + scrollY, r.width, r.height]; })()")
+    data = page.call("Page.captureScreenshot", format="png", captureBeyondViewport=True,
+                     clip={"x": box[0], "y": box[1], "width": box[2], "height": box[3], "scale": 1})
+    with open(path, "wb") as f:
+        f.write(base64.b64decode(data["data"]))
+
+
+def run(url, commands):
+    proc, profile, port = launch()
+    if proc is None:
+        print("browser.py: no chromium on PATH (set DSVIEW_CHROMIUM)", file=sys.stderr)
+        return 77
+    try:
+        page = first_page(port)
         page.load(url)
         for command in commands:
             verb, _, rest = command.partition(":")
@@ -205,26 +249,18 @@ def run(url, commands):
                 print(value if isinstance(value, str) else json.dumps(value))
             elif verb == "shot":
                 element, _, path = rest.partition(":")
-                box = page.evaluate(
-                    f"(() => {{ const r = document.getElementById({json.dumps(element)})"
-                    ".getBoundingClientRect(); return [r.left + scrollX, r.top + scrollY, r.width, r.height]; })()")
-                shot = page.call("Page.captureScreenshot", format="png", captureBeyondViewport=True,
-                                 clip={"x": box[0], "y": box[1], "width": box[2], "height": box[3], "scale": 1})
-                with open(path, "wb") as f:
-                    f.write(base64.b64decode(shot["data"]))
+                shot(page, element, path)
             elif verb == "page":
-                shot = page.call("Page.captureScreenshot", format="png")
+                data = page.call("Page.captureScreenshot", format="png")
                 with open(rest, "wb") as f:
-                    f.write(base64.b64decode(shot["data"]))
+                    f.write(base64.b64decode(data["data"]))
             elif verb == "goto":
                 page.load(rest)
             else:
                 raise RuntimeError("unknown command: " + command)
         return 0
     finally:
-        proc.kill()
-        proc.wait()
-        shutil.rmtree(profile, ignore_errors=True)
+        close(proc, profile)
 
 
 def main():

@@ -41,13 +41,15 @@ struct Framebuffer {
 const Framebuffer& framebuffer();
 
 struct Options {
-    std::string backend;      // "headless" or "sdl"; empty picks as with DSVIEW_BACKEND unset
+    std::string backend;      // "headless", "sdl" or "web"; empty picks as with DSVIEW_BACKEND unset
     std::string keys;         // key script of the headless backend
     std::string snapshotDir;  // where snapshots go; empty: none
     std::string exportDir;    // where each shown view's whole picture goes; empty: none
     std::string filmPath;     // the page of every view shown; empty: none
     bool noWait = false;      // every key read is Esc, without waiting
     int scale = 0;            // sdl window zoom; 0 picks the default
+    int webPort = 0;          // web: the port to listen on; 0 picks a free one
+    int webWait = -1;         // web: seconds to wait for a page; -1 for the default
     int changes = -1;         // mark what changed between pictures: 1 on, 0 off, -1 on in a film
 };
 
@@ -57,7 +59,8 @@ struct Options {
 void configure(const Options& options);
 
 // Reads DSVIEW_BACKEND, DSVIEW_KEYS, DSVIEW_SNAPSHOTS, DSVIEW_EXPORT,
-// DSVIEW_FILM, DSVIEW_NOWAIT, DSVIEW_SCALE and DSVIEW_CHANGES.
+// DSVIEW_FILM, DSVIEW_NOWAIT, DSVIEW_SCALE, DSVIEW_CHANGES, DSVIEW_WEB_PORT
+// and DSVIEW_WEB_WAIT.
 // Called when graphics mode is first entered, unless configure() ran first.
 void configureFromEnvironment();
 
