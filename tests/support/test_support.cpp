@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <unistd.h>
 
 #include "dsview/platform/graphics.h"
@@ -32,6 +35,54 @@ void enterGraphics() {
     ASSERT_EQ(graphresult(), grOk);
 }
 
+namespace {
+
+// The directories a test program made, removed when it ends, unless a test
+// failed (they are then kept to look at, and named) or DSVIEW_TEST_KEEP is
+// set. Only the process that made them removes them: a child a test forks
+// leaves them to its parent.
+class TempDirs {
+public:
+    void add(std::string dir) { m_Dirs.push_back(std::move(dir)); }
+    ~TempDirs() {
+        if (getpid() != m_Owner || m_Dirs.empty()) return;
+        const char* keep = std::getenv("DSVIEW_TEST_KEEP");
+        const ::testing::UnitTest* unit = ::testing::UnitTest::GetInstance();
+        if ((keep != nullptr && *keep != '\0') || (unit != nullptr && unit->Failed())) {
+            for (const std::string& dir : m_Dirs)
+                std::fprintf(stderr, "kept %s\n", dir.c_str());
+            return;
+        }
+        for (const std::string& dir : m_Dirs)
+            removeAll(dir);
+    }
+
+private:
+    // Tests make files and directories unreadable on purpose; give them
+    // back to their owner first.
+    static void removeAll(const std::string& dir) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        for (auto it = fs::recursive_directory_iterator(dir, fs::directory_options::skip_permission_denied, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->is_directory(ec) && !it->is_symlink(ec))
+                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        }
+        fs::remove_all(dir, ec);
+    }
+
+    pid_t m_Owner = getpid();
+    std::vector<std::string> m_Dirs;
+};
+
+TempDirs& tempDirs() {
+    static TempDirs dirs;
+    return dirs;
+}
+
+}  // namespace
+
 std::string makeTempDir() {
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/dsview-test-XXXXXX";
@@ -39,7 +90,9 @@ std::string makeTempDir() {
     buf.push_back('\0');
     const char* dir = mkdtemp(buf.data());
     EXPECT_NE(dir, nullptr);
-    return dir ? std::string(dir) : std::string();
+    if (dir == nullptr) return std::string();
+    tempDirs().add(dir);
+    return std::string(dir);
 }
 
 int shownAt(int x, int y) { return platform::framebuffer().shown(x, y); }

@@ -25,7 +25,9 @@ void useHeadlessKeys(const std::vector<platform::Key>& keys, const std::string& 
 // Enters graphics mode (failing the test when it cannot).
 void enterGraphics();
 
-// A fresh empty directory under the system's temporary directory.
+// A fresh empty directory under the system's temporary directory, removed
+// with what it holds when the test program ends (kept when a test failed,
+// or when DSVIEW_TEST_KEEP is set).
 std::string makeTempDir();
 
 // Colour a viewer sees at (x, y) of the current screen.
