@@ -82,7 +82,9 @@ struct WebServer::Impl {
 void WebServer::Impl::routes() {
     server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         if (allowed(req, token)) return httplib::Server::HandlerResponse::Unhandled;
-        plain(res, 403, "forbidden\n");
+        plain(res, 403,
+              "dsview: refused. Open the whole address the program printed on its terminal, with its ?token=, "
+              "at 127.0.0.1 or localhost.\n");
         return httplib::Server::HandlerResponse::Handled;
     });
     server.Get("/", [](const httplib::Request&, httplib::Response& res) {
