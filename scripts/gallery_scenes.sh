@@ -81,3 +81,20 @@ mergeinput='1 4 6 9 -1 2 3 7 -1\n'
 reverseinput='1 2 3 4 5 -1\n'
 shot scene-merge "" 4 "$mergeinput" env DSVIEW_CHANGES=1 "$bin/mergelists"
 shot scene-reverse "" 4 "$reverseinput" env DSVIEW_CHANGES=1 "$bin/reverselist"
+# The structures kept in arrays and records (dsview::show), one of each from
+# the course example (r turns the circular queue into a ring), two slips in
+# red, and a frame of each array example.
+course="3 1 4 1 5 9 2 6 -1\n"
+n=0
+for scene in array-sqlist array-sqstack array-cqueue array-cqueue-ring array-linkstack array-linkqueue \
+  array-sstring array-hstring array-lstring array-static-list array-triples array-rpos array-crosslist \
+  array-glist array-vector array-std-stack array-std-queue array-red-length array-red-cur; do
+  n=$((n + 1))
+  shot "$scene" "Esc Esc r" "$n" "$course" "$bin/course"
+done
+cqueueinput='e 1 e 2 e 3 d e 4 e 5 e 6 e 7 d q\n'
+shot array-cqueue-full "" 9 "$cqueueinput" "$bin/cqueue"
+slistinput='5 3  c b e g f  a b n\n'
+shot array-slist-step "" 3 "$slistinput" "$bin/slist"
+transposeinput='3 4 4  1 2 12  1 4 9  2 1 -3  3 3 14\n'
+shot array-transpose-step "" 3 "$transposeinput" "$bin/transpose"

@@ -149,7 +149,7 @@ void DsCells::FieldText(std::size_t i, int column, char* text, int& clr) const {
         clr = colour::kQuiet;
 }
 
-void DsCells::DrawCell(std::size_t i, int dispX, int dispY) const {
+void DsCells::DrawCell(std::size_t i, int dispX, int dispY, bool outline) const {
     const Rect r = CellRect(i);
     const int left = r.left - dispX;
     const int top = r.top - dispY;
@@ -164,11 +164,13 @@ void DsCells::DrawCell(std::size_t i, int dispX, int dispY) const {
         setfillstyle(1, fill);
         bar(left, top, right, bottom);
     }
-    setcolor(m_LineClr);
     int x = left;
-    for (int w : m_Layout.widths) {
-        rectangle(x, top, x + w, bottom);
-        x += w;
+    if (outline) {
+        setcolor(m_LineClr);
+        for (int w : m_Layout.widths) {
+            rectangle(x, top, x + w, bottom);
+            x += w;
+        }
     }
     if (state == ArrayModel::State::Deleted) {
         setcolor(colour::kQuiet);
@@ -215,12 +217,43 @@ void DsCells::Draw(int dispX, int dispY) const {
     std::size_t first, last;
     VisibleCells(view, first, last);
     if (first > last) return;
-    for (std::size_t i = first; i <= last; ++i) {
-        if (m_Layout.flow == Flow::Row) {
+    if (m_Layout.flow != Flow::Row) {
+        for (std::size_t i = first; i <= last; ++i)
+            DrawCell(i, dispX, dispY, true);
+        return;
+    }
+    // A line of cells at a time: each cell's fill and texts, then the
+    // outlines of them all, two lines along and one across a field, the
+    // pixels the cells' own outlines would give.
+    const std::size_t per = static_cast<std::size_t>(m_Layout.perLine);
+    for (std::size_t start = first; start <= last; start += per - start % per) {
+        const std::size_t end = std::min(last, start - start % per + per - 1);
+        std::size_t a = end + 1, b = 0;
+        for (std::size_t i = start; i <= end; ++i) {
             const Rect r = CellRect(i);
             if (r.right < view.left || r.left > view.right) continue;
+            a = std::min(a, i);
+            b = i;
+            DrawCell(i, dispX, dispY, false);
         }
-        DrawCell(i, dispX, dispY);
+        if (a > b) continue;
+        const Rect ra = CellRect(a);
+        const int top = ra.top - dispY;
+        const int bottom = ra.bottom - dispY;
+        const int left = ra.left - dispX;
+        const int right = CellRect(b).right - dispX;
+        setcolor(m_LineClr);
+        line(left, top, right, top);
+        line(left, bottom, right, bottom);
+        for (std::size_t i = a; i <= b; ++i) {
+            int x = CellRect(i).left - dispX;
+            line(x, top, x, bottom);
+            for (std::size_t c = 0; c + 1 < m_Layout.widths.size(); ++c) {
+                x += m_Layout.widths[c];
+                line(x, top, x, bottom);
+            }
+        }
+        line(right, top, right, bottom);
     }
 }
 

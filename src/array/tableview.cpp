@@ -74,13 +74,13 @@ void TableView::Build(int left) {
         const Rect r = cells->CellRect(c.cells.front());
         const int y = r.top + h / 2;
         // Two chains from one slot: the second's arrow under the first.
-        AddNamed(Point{indexLeft - 2 - kArrowLen, y}, Point{indexLeft - 2, y}, {c.name}, c.colour,
+        AddNamed(Point{indexLeft - 4 - kArrowLen, y}, Point{indexLeft - 4, y}, {c.name}, c.colour,
                  DsPointerMark::Names::Left);
     }
     for (const IndexMarks::Entry& e : m_Marks.entries()) {
         if (e.names.empty()) continue;
         const Rect r = cells->CellRect(e.cell);
-        const int tip = indexLeft - 2 - headRoom;
+        const int tip = indexLeft - 4 - headRoom;
         AddNamed(Point{tip - kArrowLen, r.top + h / 2}, Point{tip, r.top + h / 2}, e.names, kMarkClr,
                  DsPointerMark::Names::Left);
     }

@@ -203,17 +203,17 @@ TEST_F(ArrayViewTest, AMillionCellsDrawOnlyWhatTheScreenShows) {
     platform::startRecording();
     view.drawAt(0, far.top - 100);
     const std::vector<platform::DrawOp> ops = platform::stopRecording();
-    std::size_t boxes = 0;
+    // Each cell drawn writes its index.
+    std::size_t cells = 0;
     bool sawIt = false;
     for (const auto& op : ops) {
-        boxes += op.name == "rectangle";
+        cells += op.name == "outtextxy" && op.color == DsConfig::lineClr;
         sawIt = sawIt || (op.name == "outtextxy" && op.text == "765432");
     }
     EXPECT_TRUE(sawIt);
     // A screen of cells (and a line more above and below), not a million.
-    EXPECT_LT(boxes, 600u);
-
-    EXPECT_GT(boxes, 100u);
+    EXPECT_LT(cells, 600u);
+    EXPECT_GT(cells, 100u);
 }
 
 TEST_F(ArrayViewTest, QueueRingWithFrontAndRearFromTheMiddle) {

@@ -53,7 +53,8 @@ public:
     void FieldText(std::size_t i, int column, char* text, int& clr) const;
 
 private:
-    void DrawCell(std::size_t i, int dispX, int dispY) const;
+    // Cell i's fill, texts and index, and its outline when asked.
+    void DrawCell(std::size_t i, int dispX, int dispY, bool outline) const;
 
     const ArrayModel& m_Model;
     Layout m_Layout;
