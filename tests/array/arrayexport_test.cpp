@@ -44,10 +44,11 @@ TEST_F(ArrayExportTest, EveryScreenIsAWindowOntoTheWholePicture) {
     ASSERT_EQ(platform::snapshotCount(), downs + 2);
 
     const ArrayModel m = readPlainArray(values.data(), static_cast<long long>(values.size()));
+    // The picture holds what is drawn and a margin round it.
     Probe<RowView> view(m);
-    Rect r{0, 0, 639, 465};
-    view.GetSrcInfo(r);
+    const Rect r = view.ExportRect();
     const platform::RgbImage picture = testsupport::loadPng(file(out, "/view-%04d.png", 1));
+    EXPECT_EQ(picture.width, r.right - r.left + 1);
     EXPECT_EQ(picture.height, r.bottom - r.top + 1);
     EXPECT_GT(picture.height, 3 * 480) << "taller than three screens";
     const int step = 639 / 8;
@@ -56,13 +57,16 @@ TEST_F(ArrayExportTest, EveryScreenIsAWindowOntoTheWholePicture) {
         const platform::RgbImage screen = testsupport::loadPng(file(shots, "/%04d.png", k + 1));
         int differ = 0;
         for (int y = 0; y < hintTop; ++y)
-            for (int x = 0; x < 640; ++x)
-                differ += !samePixel(screen.at(x, y), picture.at(x - r.left, y - r.top + k * step));
+            for (int x = 0; x < 640; ++x) {
+                const int px = x - r.left, py = y - r.top + k * step;
+                if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) continue;
+                differ += !samePixel(screen.at(x, y), picture.at(px, py));
+            }
         EXPECT_EQ(differ, 0) << "screen " << k + 1;
     }
     // The last cell, 899, at the foot of the picture: ink in its last rows.
     int lastRowsInk = 0;
-    for (int y = picture.height - 20; y < picture.height; ++y)
+    for (int y = picture.height - 20 - WinView::kExportMargin; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
             lastRowsInk += samePixel(picture.at(x, y), platform::kPalette[DsConfig::lineClr & 15]);
     EXPECT_GT(lastRowsInk, 0);
